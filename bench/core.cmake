@@ -1,0 +1,1 @@
+salon_bench(bench_core SOURCES ${CMAKE_CURRENT_LIST_DIR}/core_bench.cpp DEPS platform_core)

@@ -1,0 +1,58 @@
+# One place for warnings, sanitizers and the shape of every library, test and benchmark.
+
+function(salon_setup_target target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(SALON_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                             -fno-sanitize-recover=undefined)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+# salon_library(name SOURCES a.cpp ... DEPS lib ...)
+function(salon_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  salon_setup_target(${name})
+  if(SALON_SANITIZE)
+    # Users of a sanitized library must link the runtimes too.
+    target_link_options(${name} INTERFACE -fsanitize=address,undefined)
+  endif()
+  set_property(GLOBAL APPEND PROPERTY SALON_LIBRARIES ${name})
+endfunction()
+
+# salon_test(name SOURCES a_test.cpp ... DEPS lib ...): a GoogleTest executable registered with
+# CTest, each test case on its own so ctest can run them in parallel.
+function(salon_test name)
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 120)
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE SALON_CONTENT_DIR="${SALON_CONTENT_DIR}"
+                                             SALON_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  salon_setup_target(${name})
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT ${ARG_TIMEOUT}
+                       ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+  add_dependencies(tests ${name})
+endfunction()
+
+# salon_bench(name SOURCES a.cpp ... DEPS lib ...): a Google Benchmark executable.
+function(salon_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
+  target_compile_definitions(${name} PRIVATE SALON_CONTENT_DIR="${SALON_CONTENT_DIR}")
+  salon_setup_target(${name})
+  add_dependencies(bench ${name})
+endfunction()
+
+# Adds a folder when it has a CMakeLists.txt (modules are added one at a time).
+macro(salon_optional_subdirectory dir)
+  if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt")
+    add_subdirectory(${dir})
+  endif()
+endmacro()
