@@ -108,8 +108,9 @@ int main(int argc, char** argv) {
   }
   Uint32 wflags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (flags.fullscreen) wflags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_Window* window = SDL_CreateWindow("Hair Salon", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        flags.windowW, flags.windowH, wflags);
+  SDL_Window* window =
+      SDL_CreateWindow("Hair Salon", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, flags.windowW,
+                       flags.windowH, wflags);
   SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
   if (!renderer) {
     Log::Error(std::string("No window: ") + SDL_GetError());

@@ -58,18 +58,26 @@ void TestRuntime::LoadScene(const std::string& name, LoadSceneMode mode) {
   RunFrames(1);
 }
 
-void TestRuntime::PointerDown(Vector2 px) { runtime_->input().Queue({PointerEvent::Kind::Down, px}); }
-void TestRuntime::PointerMove(Vector2 px) { runtime_->input().Queue({PointerEvent::Kind::Move, px}); }
-void TestRuntime::PointerUp(Vector2 px) { runtime_->input().Queue({PointerEvent::Kind::Up, px}); }
+void TestRuntime::PointerDown(Vector2 px) {
+  runtime_->input().Queue({PointerEvent::Kind::Down, px});
+}
+void TestRuntime::PointerMove(Vector2 px) {
+  runtime_->input().Queue({PointerEvent::Kind::Move, px});
+}
+void TestRuntime::PointerUp(Vector2 px) {
+  runtime_->input().Queue({PointerEvent::Kind::Up, px});
+}
 
 Vector2 TestRuntime::WorldToPixels(Vector2 w) const {
-  float h = static_cast<float>(options_.screenHeight), wd = static_cast<float>(options_.screenWidth);
+  float h = static_cast<float>(options_.screenHeight),
+        wd = static_cast<float>(options_.screenWidth);
   float ppu = h / 10.0f;
   return {w.x * ppu + wd / 2, w.y * ppu + h / 2};
 }
 
 Vector2 TestRuntime::PixelsToWorld(Vector2 px) const {
-  float h = static_cast<float>(options_.screenHeight), wd = static_cast<float>(options_.screenWidth);
+  float h = static_cast<float>(options_.screenHeight),
+        wd = static_cast<float>(options_.screenWidth);
   float ppu = h / 10.0f;
   return {(px.x - wd / 2) / ppu, (px.y - h / 2) / ppu};
 }
@@ -93,7 +101,9 @@ GameObject* TestRuntime::FindAny(const std::string& name) const {
   return nullptr;
 }
 
-bool TestRuntime::Logged(const std::string& fragment) const { return CountLogged(fragment) > 0; }
+bool TestRuntime::Logged(const std::string& fragment) const {
+  return CountLogged(fragment) > 0;
+}
 
 int TestRuntime::CountLogged(const std::string& fragment) const {
   int n = 0;

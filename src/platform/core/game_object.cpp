@@ -115,8 +115,8 @@ GameObject* GameObject::Find(const std::string& name) {
       head = rest.substr(0, rest.find('/'));
       rest = rest.find('/') == std::string::npos ? "" : rest.substr(rest.find('/') + 1);
     }
-    GameObject* root =
-        FindFirst([&](GameObject& g) { return g.transform()->parent() == nullptr && g.name() == head; });
+    GameObject* root = FindFirst(
+        [&](GameObject& g) { return g.transform()->parent() == nullptr && g.name() == head; });
     if (!root) return nullptr;
     if (rest.empty()) return root;
     Transform* t = root->transform()->Find(rest);
@@ -147,7 +147,9 @@ Component::~Component() {
   }
 }
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+Transform* Component::transform() const {
+  return gameObject_ ? gameObject_->transform() : nullptr;
+}
 
 const std::string& Component::name() const {
   static const std::string empty;
@@ -220,8 +222,8 @@ void Transform::UpdateWorld() const {
     parent_->UpdateWorld();
     worldRotation_ = parent_->worldRotation_ * localRotation_;
     worldScale_ = Vector3::Scale(parent_->worldScale_, localScale_);
-    worldPosition_ =
-        parent_->worldPosition_ + parent_->worldRotation_ * Vector3::Scale(parent_->worldScale_, localPosition_);
+    worldPosition_ = parent_->worldPosition_ +
+                     parent_->worldRotation_ * Vector3::Scale(parent_->worldScale_, localPosition_);
   } else {
     worldRotation_ = localRotation_;
     worldScale_ = localScale_;
@@ -257,15 +259,19 @@ Vector3 Transform::lossyScale() const {
 }
 
 namespace {
-float SafeDiv(float a, float b) { return b == 0 ? 0 : a / b; }
-Vector3 DivScale(Vector3 v, Vector3 s) { return {SafeDiv(v.x, s.x), SafeDiv(v.y, s.y), SafeDiv(v.z, s.z)}; }
+float SafeDiv(float a, float b) {
+  return b == 0 ? 0 : a / b;
+}
+Vector3 DivScale(Vector3 v, Vector3 s) {
+  return {SafeDiv(v.x, s.x), SafeDiv(v.y, s.y), SafeDiv(v.z, s.z)};
+}
 }  // namespace
 
 void Transform::SetPosition(Vector3 p) {
   if (parent_) {
     parent_->UpdateWorld();
-    localPosition_ =
-        DivScale(parent_->worldRotation_.Inverse() * (p - parent_->worldPosition_), parent_->worldScale_);
+    localPosition_ = DivScale(parent_->worldRotation_.Inverse() * (p - parent_->worldPosition_),
+                              parent_->worldScale_);
   } else {
     localPosition_ = p;
   }
@@ -289,7 +295,9 @@ void Transform::RotateZ(float degrees) {
   SetLocalRotation(localRotation_ * Quaternion::AngleAxis(degrees, Vector3::forward()));
 }
 
-void Transform::Rotate(Vector3 euler) { SetLocalRotation(localRotation_ * Quaternion::Euler(euler)); }
+void Transform::Rotate(Vector3 euler) {
+  SetLocalRotation(localRotation_ * Quaternion::Euler(euler));
+}
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
   UpdateWorld();
@@ -360,7 +368,8 @@ void MoveToScene(GameObject* go, Scene* from, Scene* to);
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (newParent == parent_) return;
   if (newParent && newParent->IsChildOf(this)) {
-    Log::Error("Cannot make '" + name() + "' a child of its own descendant '" + newParent->name() + "'");
+    Log::Error("Cannot make '" + name() + "' a child of its own descendant '" + newParent->name() +
+               "'");
     return;
   }
   Vector3 wp = position(), ws = lossyScale();
@@ -378,8 +387,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
       parent_->UpdateWorld();
       localRotation_ = Quaternion::Normalize(parent_->worldRotation_.Inverse() * wr);
       localScale_ = DivScale(ws, parent_->worldScale_);
-      localPosition_ =
-          DivScale(parent_->worldRotation_.Inverse() * (wp - parent_->worldPosition_), parent_->worldScale_);
+      localPosition_ = DivScale(parent_->worldRotation_.Inverse() * (wp - parent_->worldPosition_),
+                                parent_->worldScale_);
     } else {
       localRotation_ = wr;
       localScale_ = ws;
@@ -388,7 +397,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   }
   dirty_ = false;
   MarkDirty();
-  gameObject()->UpdateActiveInHierarchy(parent_ ? parent_->gameObject()->activeInHierarchy() : true);
+  gameObject()->UpdateActiveInHierarchy(parent_ ? parent_->gameObject()->activeInHierarchy()
+                                                : true);
 }
 
 namespace {
@@ -416,7 +426,8 @@ void DontDestroyOnLoad(GameObject* obj) {
   Runtime* rt = Runtime::Current();
   if (!obj || !rt) return;
   GameObject* root = obj->transform()->root()->gameObject();
-  if (root != obj) Log::Warning("DontDestroyOnLoad only works for root GameObjects ('" + obj->name() + "')");
+  if (root != obj)
+    Log::Warning("DontDestroyOnLoad only works for root GameObjects ('" + obj->name() + "')");
   Scene* to = rt->scenes().persistentScene();
   if (root->scene() != to) MoveToScene(root, root->scene(), to);
 }
@@ -431,7 +442,8 @@ GameObject* Instantiate(const PrefabRef& prefab, Transform* parent) {
   return go;
 }
 
-GameObject* Instantiate(const PrefabRef& prefab, Vector3 position, Quaternion rotation, Transform* parent) {
+GameObject* Instantiate(const PrefabRef& prefab, Vector3 position, Quaternion rotation,
+                        Transform* parent) {
   if (!prefab) {
     Log::Error("Instantiate with an empty prefab");
     return nullptr;

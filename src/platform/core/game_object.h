@@ -142,6 +142,12 @@ T* Component::GetComponentInParent() const {
   return gameObject_->GetComponentInParent<T>();
 }
 
+// The first active, enabled component of type T among the objects of every loaded scene.
+template <class T>
+T* FindObjectOfType();
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+
 // Marks for destruction at the end of the frame (an object takes its children with it).
 void Destroy(Object* obj);
 template <class T>
@@ -157,5 +163,42 @@ void DontDestroyOnLoad(GameObject* obj);
 GameObject* Instantiate(const PrefabRef& prefab, Transform* parent = nullptr);
 GameObject* Instantiate(const PrefabRef& prefab, Vector3 position, Quaternion rotation,
                         Transform* parent = nullptr);
+
+}  // namespace platform
+
+#include "platform/core/runtime.h"
+#include "platform/core/scene.h"
+
+namespace platform {
+
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive) {
+  std::vector<T*> out;
+  Runtime* rt = Runtime::Current();
+  if (!rt) return out;
+  for (Scene* s : rt->scenes().AllScenes())
+    for (auto& o : s->objects()) {
+      if (o->IsDestroyRequested() || (!includeInactive && !o->activeInHierarchy())) continue;
+      for (auto& c : o->components())
+        if (auto* t = dynamic_cast<T*>(c.get());
+            t && !c->IsDestroyRequested() && (includeInactive || c->enabled()))
+          out.push_back(t);
+    }
+  return out;
+}
+
+template <class T>
+T* FindObjectOfType() {
+  Runtime* rt = Runtime::Current();
+  if (!rt) return nullptr;
+  for (Scene* s : rt->scenes().AllScenes())
+    for (auto& o : s->objects()) {
+      if (o->IsDestroyRequested() || !o->activeInHierarchy()) continue;
+      for (auto& c : o->components())
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyRequested() && c->enabled())
+          return t;
+    }
+  return nullptr;
+}
 
 }  // namespace platform

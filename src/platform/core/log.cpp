@@ -21,9 +21,15 @@ LogState& State() {
 }
 }  // namespace
 
-void Log::Info(const std::string& m) { Write(LogLevel::Info, m); }
-void Log::Warning(const std::string& m) { Write(LogLevel::Warning, m); }
-void Log::Error(const std::string& m) { Write(LogLevel::Error, m); }
+void Log::Info(const std::string& m) {
+  Write(LogLevel::Info, m);
+}
+void Log::Warning(const std::string& m) {
+  Write(LogLevel::Warning, m);
+}
+void Log::Error(const std::string& m) {
+  Write(LogLevel::Error, m);
+}
 
 void Log::Write(LogLevel level, const std::string& message) {
   auto& s = State();
@@ -35,7 +41,9 @@ void Log::Write(LogLevel level, const std::string& message) {
     echo = s.echo;
   }
   if (echo) {
-    const char* tag = level == LogLevel::Info ? "info" : level == LogLevel::Warning ? "warn" : "error";
+    const char* tag = level == LogLevel::Info      ? "info"
+                      : level == LogLevel::Warning ? "warn"
+                                                   : "error";
     std::fprintf(stderr, "[%s] %s\n", tag, message.c_str());
   }
   for (auto& sink : sinks) sink(level, message);
@@ -90,15 +98,25 @@ std::string FormatArgs(const std::string& format, std::initializer_list<std::str
   return out;
 }
 
-std::string ToText(int v) { return std::to_string(v); }
-std::string ToText(long long v) { return std::to_string(v); }
-std::string ToText(unsigned v) { return std::to_string(v); }
-std::string ToText(bool v) { return v ? "True" : "False"; }
+std::string ToText(int v) {
+  return std::to_string(v);
+}
+std::string ToText(long long v) {
+  return std::to_string(v);
+}
+std::string ToText(unsigned v) {
+  return std::to_string(v);
+}
+std::string ToText(bool v) {
+  return v ? "True" : "False";
+}
 std::string ToText(double v) {
   std::ostringstream o;
   o << v;
   return o.str();
 }
-std::string ToText(float v) { return ToText(static_cast<double>(v)); }
+std::string ToText(float v) {
+  return ToText(static_cast<double>(v));
+}
 
 }  // namespace platform

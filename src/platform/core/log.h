@@ -26,8 +26,12 @@ class Log {
 
 // C#-style positional formatting: Format("{0} ({1})", name, 3).
 std::string FormatArgs(const std::string& format, std::initializer_list<std::string> args);
-inline std::string ToText(const std::string& s) { return s; }
-inline std::string ToText(const char* s) { return s ? s : ""; }
+inline std::string ToText(const std::string& s) {
+  return s;
+}
+inline std::string ToText(const char* s) {
+  return s ? s : "";
+}
 std::string ToText(int v);
 std::string ToText(long long v);
 std::string ToText(unsigned v);

@@ -20,9 +20,18 @@ struct Vector2 {
   constexpr Vector2 operator-() const { return {-x, -y}; }
   constexpr Vector2 operator*(float s) const { return {x * s, y * s}; }
   constexpr Vector2 operator/(float s) const { return {x / s, y / s}; }
-  Vector2& operator+=(Vector2 o) { x += o.x, y += o.y; return *this; }
-  Vector2& operator-=(Vector2 o) { x -= o.x, y -= o.y; return *this; }
-  Vector2& operator*=(float s) { x *= s, y *= s; return *this; }
+  Vector2& operator+=(Vector2 o) {
+    x += o.x, y += o.y;
+    return *this;
+  }
+  Vector2& operator-=(Vector2 o) {
+    x -= o.x, y -= o.y;
+    return *this;
+  }
+  Vector2& operator*=(float s) {
+    x *= s, y *= s;
+    return *this;
+  }
   constexpr bool operator==(const Vector2&) const = default;
   float sqrMagnitude() const { return x * x + y * y; }
   float magnitude() const { return std::sqrt(sqrMagnitude()); }
@@ -43,7 +52,9 @@ struct Vector2 {
   static constexpr Vector2 left() { return {-1, 0}; }
   static constexpr Vector2 right() { return {1, 0}; }
 };
-constexpr Vector2 operator*(float s, Vector2 v) { return v * s; }
+constexpr Vector2 operator*(float s, Vector2 v) {
+  return v * s;
+}
 
 struct Vector3 {
   float x = 0, y = 0, z = 0;
@@ -57,9 +68,18 @@ struct Vector3 {
   constexpr Vector3 operator-() const { return {-x, -y, -z}; }
   constexpr Vector3 operator*(float s) const { return {x * s, y * s, z * s}; }
   constexpr Vector3 operator/(float s) const { return {x / s, y / s, z / s}; }
-  Vector3& operator+=(Vector3 o) { x += o.x, y += o.y, z += o.z; return *this; }
-  Vector3& operator-=(Vector3 o) { x -= o.x, y -= o.y, z -= o.z; return *this; }
-  Vector3& operator*=(float s) { x *= s, y *= s, z *= s; return *this; }
+  Vector3& operator+=(Vector3 o) {
+    x += o.x, y += o.y, z += o.z;
+    return *this;
+  }
+  Vector3& operator-=(Vector3 o) {
+    x -= o.x, y -= o.y, z -= o.z;
+    return *this;
+  }
+  Vector3& operator*=(float s) {
+    x *= s, y *= s, z *= s;
+    return *this;
+  }
   constexpr bool operator==(const Vector3&) const = default;
   float sqrMagnitude() const { return x * x + y * y + z * z; }
   float magnitude() const { return std::sqrt(sqrMagnitude()); }
@@ -85,7 +105,9 @@ struct Vector3 {
   static constexpr Vector3 right() { return {1, 0, 0}; }
   static constexpr Vector3 forward() { return {0, 0, 1}; }
 };
-constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }
+constexpr Vector3 operator*(float s, Vector3 v) {
+  return v * s;
+}
 
 // Rotation as a unit quaternion. Euler angles use the Z, then X, then Y order (degrees), the
 // convention the game's angle readings are written against.
@@ -138,9 +160,15 @@ inline float Repeat360(float deg) {
   if (r >= 360.0f) r = 0.0f;
   return r;
 }
-inline float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+inline float Clamp01(float v) {
+  return std::clamp(v, 0.0f, 1.0f);
+}
+inline float Lerp(float a, float b, float t) {
+  return a + (b - a) * Clamp01(t);
+}
+inline float LerpUnclamped(float a, float b, float t) {
+  return a + (b - a) * t;
+}
 inline float InverseLerp(float a, float b, float v) {
   return a == b ? 0.0f : Clamp01((v - a) / (b - a));
 }
@@ -149,7 +177,9 @@ inline float DeltaAngle(float a, float b) {
   float d = Repeat360(b - a);
   return d > 180.0f ? d - 360.0f : d;
 }
-inline float Sign(float v) { return v >= 0 ? 1.0f : -1.0f; }
+inline float Sign(float v) {
+  return v >= 0 ? 1.0f : -1.0f;
+}
 inline float MoveTowards(float cur, float target, float maxDelta) {
   if (std::fabs(target - cur) <= maxDelta) return target;
   return cur + Sign(target - cur) * maxDelta;

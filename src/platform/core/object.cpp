@@ -13,6 +13,8 @@ Object::Object()
   handle_->object = this;
 }
 
-Object::~Object() { handle_->object = nullptr; }
+Object::~Object() {
+  handle_->object = nullptr;
+}
 
 }  // namespace platform

@@ -28,13 +28,21 @@ RandomSource& Source() {
 }
 }  // namespace
 
-int Random::Range(int a, int b) { return Source().Range(a, b); }
-float Random::Range(float a, float b) { return Source().Range(a, b); }
-float Random::value() { return Source().value(); }
+int Random::Range(int a, int b) {
+  return Source().Range(a, b);
+}
+float Random::Range(float a, float b) {
+  return Source().Range(a, b);
+}
+float Random::value() {
+  return Source().value();
+}
 Vector2 Random::insideUnitCircle() {
   float a = Source().Range(0.0f, 2 * kPi), r = std::sqrt(Source().value());
   return {std::cos(a) * r, std::sin(a) * r};
 }
-void Random::InitState(std::uint32_t seed) { Source().Seed(seed); }
+void Random::InitState(std::uint32_t seed) {
+  Source().Seed(seed);
+}
 
 }  // namespace platform

@@ -13,13 +13,15 @@ namespace {
 thread_local Runtime* gCurrent = nullptr;
 }
 
-Runtime* Runtime::Current() { return gCurrent; }
+Runtime* Runtime::Current() {
+  return gCurrent;
+}
 
 Runtime::Runtime(RuntimeConfig config) : previous_(gCurrent), random_(config.seed) {
   screen_.width = config.screenWidth;
   screen_.height = config.screenHeight;
-  screen_.safeArea = Rect(0, 0, static_cast<float>(config.screenWidth),
-                          static_cast<float>(config.screenHeight));
+  screen_.safeArea =
+      Rect(0, 0, static_cast<float>(config.screenWidth), static_cast<float>(config.screenHeight));
   gCurrent = this;
 }
 
@@ -168,7 +170,8 @@ void Runtime::QueueDestroy(Object* obj) {
     MarkSubtree(go);
   } else if (auto* c = dynamic_cast<Component*>(obj)) {
     if (!c->IsBehaviour()) {
-      Log::Error("Destroying a Transform is not allowed; destroy its GameObject ('" + c->name() + "')");
+      Log::Error("Destroying a Transform is not allowed; destroy its GameObject ('" + c->name() +
+                 "')");
       return;
     }
     obj->destroyRequested_ = true;

@@ -73,6 +73,15 @@ class Runtime {
     return nullptr;
   }
 
+  // The app went to the background (true) or came back (false); the host reports it.
+  void SetApplicationPaused(bool paused) {
+    if (paused == applicationPaused_) return;
+    applicationPaused_ = paused;
+    applicationPause.Raise(paused);
+  }
+  bool applicationPaused() const { return applicationPaused_; }
+  Event<bool> applicationPause;
+
   void RequestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
 
@@ -121,6 +130,7 @@ class Runtime {
   std::vector<std::shared_ptr<RoutineState>> routineScratch_;
   std::vector<Object*> destroyQueue_;
   bool quitRequested_ = false;
+  bool applicationPaused_ = false;
   bool shuttingDown_ = false;
 };
 

@@ -17,7 +17,9 @@ void SceneManager::RegisterScene(const std::string& name, Builder builder) {
   builders_[name] = std::move(builder);
 }
 
-bool SceneManager::HasScene(const std::string& name) const { return builders_.count(name) > 0; }
+bool SceneManager::HasScene(const std::string& name) const {
+  return builders_.count(name) > 0;
+}
 
 AsyncOperationRef SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
   auto op = std::make_shared<AsyncOperation>();

@@ -17,15 +17,33 @@ float Time::deltaTime() {
   auto& t = T();
   return t.inFixedStep ? t.fixedDeltaTime : t.deltaTime;
 }
-float Time::unscaledDeltaTime() { return T().unscaledDeltaTime; }
-float Time::fixedDeltaTime() { return T().fixedDeltaTime; }
-float Time::timeScale() { return T().timeScale; }
-void Time::SetTimeScale(float scale) { T().timeScale = scale < 0 ? 0 : scale; }
-float Time::time() { return static_cast<float>(T().time); }
-double Time::timeAsDouble() { return T().time; }
-float Time::unscaledTime() { return static_cast<float>(T().unscaledTime); }
-float Time::realtimeSinceStartup() { return static_cast<float>(T().realtime); }
-long long Time::frameCount() { return T().frameCount; }
+float Time::unscaledDeltaTime() {
+  return T().unscaledDeltaTime;
+}
+float Time::fixedDeltaTime() {
+  return T().fixedDeltaTime;
+}
+float Time::timeScale() {
+  return T().timeScale;
+}
+void Time::SetTimeScale(float scale) {
+  T().timeScale = scale < 0 ? 0 : scale;
+}
+float Time::time() {
+  return static_cast<float>(T().time);
+}
+double Time::timeAsDouble() {
+  return T().time;
+}
+float Time::unscaledTime() {
+  return static_cast<float>(T().unscaledTime);
+}
+float Time::realtimeSinceStartup() {
+  return static_cast<float>(T().realtime);
+}
+long long Time::frameCount() {
+  return T().frameCount;
+}
 
 // ---- Input and screen ------------------------------------------------------------------
 
@@ -58,20 +76,38 @@ ScreenState& S() {
 }
 }  // namespace
 
-Vector3 Input::mousePosition() { return {I().position.x, I().position.y, 0}; }
-bool Input::GetMouseButtonDown(int button) { return button == 0 && I().down; }
-bool Input::GetMouseButton(int button) { return button == 0 && I().held; }
-bool Input::GetMouseButtonUp(int button) { return button == 0 && I().up; }
-int Input::touchCount() { return I().held || I().down ? 1 : 0; }
+Vector3 Input::mousePosition() {
+  return {I().position.x, I().position.y, 0};
+}
+bool Input::GetMouseButtonDown(int button) {
+  return button == 0 && I().down;
+}
+bool Input::GetMouseButton(int button) {
+  return button == 0 && I().held;
+}
+bool Input::GetMouseButtonUp(int button) {
+  return button == 0 && I().up;
+}
+int Input::touchCount() {
+  return I().held || I().down ? 1 : 0;
+}
 
-int Screen::width() { return S().width; }
-int Screen::height() { return S().height; }
-float Screen::dpi() { return S().dpi; }
+int Screen::width() {
+  return S().width;
+}
+int Screen::height() {
+  return S().height;
+}
+float Screen::dpi() {
+  return S().dpi;
+}
 Rect Screen::safeArea() {
   auto& s = S();
   if (s.safeAreaOverridden) return s.safeArea;
   return Rect(0, 0, static_cast<float>(s.width), static_cast<float>(s.height));
 }
-bool Screen::portrait() { return S().height >= S().width; }
+bool Screen::portrait() {
+  return S().height >= S().width;
+}
 
 }  // namespace platform

@@ -39,8 +39,8 @@ void BuildLocked(Index& i) {
   i.files.clear();
   std::error_code ec;
   if (!i.root.empty() && fs::is_directory(i.root, ec)) {
-    for (auto it = fs::recursive_directory_iterator(i.root, ec); it != fs::recursive_directory_iterator();
-         it.increment(ec)) {
+    for (auto it = fs::recursive_directory_iterator(i.root, ec);
+         it != fs::recursive_directory_iterator(); it.increment(ec)) {
       if (ec) break;
       if (!it->is_regular_file(ec)) continue;
       std::string rel = fs::relative(it->path(), i.root, ec).generic_string();
@@ -58,7 +58,9 @@ void Resources::SetRoot(const fs::path& root) {
   i.built = false;
 }
 
-const fs::path& Resources::Root() { return Idx().root; }
+const fs::path& Resources::Root() {
+  return Idx().root;
+}
 
 void Resources::Rescan() {
   auto& i = Idx();
@@ -66,7 +68,8 @@ void Resources::Rescan() {
   i.built = false;
 }
 
-std::optional<fs::path> Resources::Find(const std::string& path, const std::vector<std::string>& exts) {
+std::optional<fs::path> Resources::Find(const std::string& path,
+                                        const std::vector<std::string>& exts) {
   auto& i = Idx();
   std::lock_guard<std::mutex> lock(i.mutex);
   BuildLocked(i);

@@ -12,8 +12,12 @@ namespace {
 SettingsStore* gCurrent = nullptr;
 }
 
-SettingsStore* SettingsStore::Current() { return gCurrent; }
-void SettingsStore::SetCurrent(SettingsStore* store) { gCurrent = store; }
+SettingsStore* SettingsStore::Current() {
+  return gCurrent;
+}
+void SettingsStore::SetCurrent(SettingsStore* store) {
+  gCurrent = store;
+}
 
 SettingsStore::~SettingsStore() {
   if (gCurrent == this) gCurrent = nullptr;
@@ -103,7 +107,9 @@ void SettingsStore::SetString(const std::string& key, const std::string& value) 
   dirty_ = true;
 }
 
-bool SettingsStore::HasKey(const std::string& key) const { return values_.count(key) > 0; }
+bool SettingsStore::HasKey(const std::string& key) const {
+  return values_.count(key) > 0;
+}
 
 void SettingsStore::DeleteKey(const std::string& key) {
   if (values_.erase(key)) dirty_ = true;
@@ -143,16 +149,32 @@ SettingsStore& Store() {
 }
 }  // namespace
 
-int PlayerPrefs::GetInt(const std::string& k, int d) { return Store().GetInt(k, d); }
-float PlayerPrefs::GetFloat(const std::string& k, float d) { return Store().GetFloat(k, d); }
+int PlayerPrefs::GetInt(const std::string& k, int d) {
+  return Store().GetInt(k, d);
+}
+float PlayerPrefs::GetFloat(const std::string& k, float d) {
+  return Store().GetFloat(k, d);
+}
 std::string PlayerPrefs::GetString(const std::string& k, const std::string& d) {
   return Store().GetString(k, d);
 }
-void PlayerPrefs::SetInt(const std::string& k, int v) { Store().SetInt(k, v); }
-void PlayerPrefs::SetFloat(const std::string& k, float v) { Store().SetFloat(k, v); }
-void PlayerPrefs::SetString(const std::string& k, const std::string& v) { Store().SetString(k, v); }
-bool PlayerPrefs::HasKey(const std::string& k) { return Store().HasKey(k); }
-void PlayerPrefs::DeleteKey(const std::string& k) { Store().DeleteKey(k); }
-void PlayerPrefs::Save() { Store().Save(); }
+void PlayerPrefs::SetInt(const std::string& k, int v) {
+  Store().SetInt(k, v);
+}
+void PlayerPrefs::SetFloat(const std::string& k, float v) {
+  Store().SetFloat(k, v);
+}
+void PlayerPrefs::SetString(const std::string& k, const std::string& v) {
+  Store().SetString(k, v);
+}
+bool PlayerPrefs::HasKey(const std::string& k) {
+  return Store().HasKey(k);
+}
+void PlayerPrefs::DeleteKey(const std::string& k) {
+  Store().DeleteKey(k);
+}
+void PlayerPrefs::Save() {
+  Store().Save();
+}
 
 }  // namespace platform

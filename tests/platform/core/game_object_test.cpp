@@ -46,8 +46,8 @@ TEST_F(LifecycleTest, AwakeAndEnableAtCreationStartBeforeFirstUpdate) {
   calls.clear();
   rt.RunFrames(2);
   EXPECT_EQ(calls, (std::vector<std::string>{"a.Start", "b.Start", "a.Update", "b.Update",
-                                             "a.LateUpdate", "b.LateUpdate", "a.Update",
-                                             "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+                                             "a.LateUpdate", "b.LateUpdate", "a.Update", "b.Update",
+                                             "a.LateUpdate", "b.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, InactiveObjectWaitsForActivationAndDisabledComponentGetsNoStart) {

@@ -43,7 +43,8 @@ TEST(TransformTest, ParentingKeepsWorldValuesOrLocalValues) {
   b->transform()->SetPosition({1, 0, 0});
   b->transform()->SetParent(p->transform(), false);
   ExpectNear(b->transform()->localPosition(), {1, 0, 0});
-  ExpectNear(b->transform()->position(), {1 + std::cos(30 * kDeg2Rad), 1 + std::sin(30 * kDeg2Rad), 0});
+  ExpectNear(b->transform()->position(),
+             {1 + std::cos(30 * kDeg2Rad), 1 + std::sin(30 * kDeg2Rad), 0});
   EXPECT_EQ(p->transform()->childCount(), 2);
   b->transform()->SetParent(nullptr);
   EXPECT_EQ(p->transform()->childCount(), 1);
