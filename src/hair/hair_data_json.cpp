@@ -1,0 +1,172 @@
+#include "hair/hair_data_json.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+namespace salon {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Round half to even regardless of the current rounding mode.
+int RoundHalfEven(float v) {
+  const double d = static_cast<double>(v);
+  const double fl = std::floor(d);
+  const double diff = d - fl;
+  double r;
+  if (diff > 0.5)
+    r = fl + 1;
+  else if (diff < 0.5)
+    r = fl;
+  else
+    r = std::fmod(fl, 2.0) == 0.0 ? fl : fl + 1;
+  return static_cast<int>(r);
+}
+
+int Channel(float c) {
+  // A channel outside 0..1 would spill into its neighbour's digits and corrupt the colour.
+  return std::clamp(RoundHalfEven(c * 255.0f), 0, 255);
+}
+
+bool Fail(std::string* error, const std::string& why) {
+  if (error) *error = why;
+  return false;
+}
+
+bool ReadInt(const Json& j, const char* key, int& out, std::string* error) {
+  auto it = j.find(key);
+  if (it == j.end()) return Fail(error, std::string("missing key ") + key);
+  if (!it->is_number()) return Fail(error, std::string(key) + " is not a number");
+  const double d = it->get<double>();
+  if (!std::isfinite(d) || d < -2147483648.0 || d > 2147483647.0)
+    return Fail(error, std::string(key) + " is out of range");
+  out = static_cast<int>(d);
+  return true;
+}
+
+}  // namespace
+
+int GetIntFromColor(platform::Color color) {
+  return Channel(color.r) * 1000000 + Channel(color.g) * 1000 + Channel(color.b);
+}
+
+platform::Color GetColorFromInt(int colorInt) {
+  // A hand-edited value can hold more than three digits per channel; keep each in 0..255.
+  auto ch = [](int v) { return static_cast<float>(std::clamp(v, 0, 255)) / 255.0f; };
+  const int r = colorInt / 1000000;
+  const int g = colorInt / 1000 - (colorInt / 1000000) * 1000;
+  const int b = colorInt % 1000;
+  return {ch(r), ch(g), ch(b), 1.0f};
+}
+
+std::string HairDataJson::ToJson() const {
+  Json nodes = Json::array();
+  for (const auto& n : HairNodeDataList) {
+    Json node;
+    node["LocalEulerAngleZ"] = n.LocalEulerAngleZ;
+    nodes.push_back(std::move(node));
+  }
+  Json gradient;
+  gradient["colorList"] = HairGradient.colorList;
+  gradient["alphaList"] = HairGradient.alphaList;
+  Json j;
+  j["HairNodeDataList"] = std::move(nodes);
+  j["HairGradient"] = std::move(gradient);
+  j["IsHairRootOn"] = IsHairRootOn;
+  j["TextureState"] = static_cast<int>(TextureState);
+  j["InactiveNodeIndex"] = InactiveNodeIndex;
+  return j.dump();
+}
+
+std::optional<HairDataJson> HairDataJson::FromJson(const std::string& text, std::string* error) {
+  Json j = Json::parse(text, nullptr, false);
+  if (j.is_discarded()) {
+    Fail(error, "not valid JSON");
+    return std::nullopt;
+  }
+  if (!j.is_object()) {
+    Fail(error, "not a JSON object");
+    return std::nullopt;
+  }
+  HairDataJson out;
+  auto nodes = j.find("HairNodeDataList");
+  if (nodes == j.end() || !nodes->is_array()) {
+    Fail(error, "HairNodeDataList is missing or not a list");
+    return std::nullopt;
+  }
+  for (const auto& n : *nodes) {
+    if (!n.is_object()) {
+      Fail(error, "a HairNodeDataList entry is not an object");
+      return std::nullopt;
+    }
+    HairNodeDataJson node;
+    if (!ReadInt(n, "LocalEulerAngleZ", node.LocalEulerAngleZ, error)) return std::nullopt;
+    out.HairNodeDataList.push_back(node);
+  }
+  auto g = j.find("HairGradient");
+  if (g == j.end() || !g->is_object()) {
+    Fail(error, "HairGradient is missing or not an object");
+    return std::nullopt;
+  }
+  auto colors = g->find("colorList");
+  auto alphas = g->find("alphaList");
+  if (colors == g->end() || !colors->is_array() || alphas == g->end() || !alphas->is_array()) {
+    Fail(error, "HairGradient needs the lists colorList and alphaList");
+    return std::nullopt;
+  }
+  for (const auto& c : *colors) {
+    if (!c.is_number()) {
+      Fail(error, "colorList holds something that is not a number");
+      return std::nullopt;
+    }
+    const double d = c.get<double>();
+    if (!std::isfinite(d) || d < -2147483648.0 || d > 2147483647.0) {
+      Fail(error, "colorList holds a value out of range");
+      return std::nullopt;
+    }
+    out.HairGradient.colorList.push_back(static_cast<int>(d));
+  }
+  for (const auto& a : *alphas) {
+    if (!a.is_number()) {
+      Fail(error, "alphaList holds something that is not a number");
+      return std::nullopt;
+    }
+    out.HairGradient.alphaList.push_back(a.get<float>());
+  }
+  auto root = j.find("IsHairRootOn");
+  if (root == j.end() || !root->is_boolean()) {
+    Fail(error, "IsHairRootOn is missing or not a boolean");
+    return std::nullopt;
+  }
+  out.IsHairRootOn = root->get<bool>();
+  int state = 0;
+  if (!ReadInt(j, "TextureState", state, error)) return std::nullopt;
+  out.TextureState = static_cast<HairTextureState>(state);
+  // Written for reference only; a record without it still loads.
+  if (j.contains("InactiveNodeIndex") &&
+      !ReadInt(j, "InactiveNodeIndex", out.InactiveNodeIndex, error))
+    return std::nullopt;
+  return out;
+}
+
+bool IsLoadableHairData(const HairDataJson& data, int strandNodeCount, std::string* why) {
+  const auto colors = data.HairGradient.colorList.size();
+  const auto alphas = data.HairGradient.alphaList.size();
+  if (colors < static_cast<size_t>(kHairGradientSlots))
+    return Fail(why, "the gradient has " + std::to_string(colors) + " colours, 8 are needed");
+  if (alphas < static_cast<size_t>(kHairGradientSlots))
+    return Fail(why, "the gradient has " + std::to_string(alphas) + " alphas, 8 are needed");
+  const auto nodes = data.HairNodeDataList.size();
+  if (nodes > static_cast<size_t>(std::max(strandNodeCount, 0)))
+    return Fail(why, "the record has " + std::to_string(nodes) + " nodes, the strand only " +
+                         std::to_string(strandNodeCount));
+  const int state = static_cast<int>(data.TextureState);
+  if (state < 1 || state > 12)
+    return Fail(why, "texture state " + std::to_string(state) + " is not 1 to 12");
+  return true;
+}
+
+}  // namespace salon

@@ -1,0 +1,38 @@
+// The two vector readings every hair part shares. Both work in double internally so that
+// nearly parallel segments read as exactly 0 or 180 degrees instead of float noise.
+#pragma once
+
+#include <cmath>
+#include <limits>
+
+#include "platform/core/math.h"
+
+namespace salon::hairmath {
+
+// Signed angle in degrees from a to b. Opposite vectors give +180 (a zero cross product counts
+// as positive); degenerate vectors give 0.
+inline float SignedAngle(platform::Vector2 a, platform::Vector2 b) {
+  const double ax = a.x, ay = a.y, bx = b.x, by = b.y;
+  const double denom = std::sqrt((ax * ax + ay * ay) * (bx * bx + by * by));
+  if (denom < 1e-15) return 0.0f;
+  double c = (ax * bx + ay * by) / denom;
+  c = c < -1.0 ? -1.0 : (c > 1.0 ? 1.0 : c);
+  const double deg = std::acos(c) * (180.0 / 3.14159265358979323846);
+  const double cross = ax * by - ay * bx;
+  return static_cast<float>(cross < 0 ? -deg : deg);
+}
+
+// Projection of a onto b; the zero vector when b has no usable length.
+inline platform::Vector2 Project(platform::Vector2 a, platform::Vector2 b) {
+  const double bb = static_cast<double>(b.x) * b.x + static_cast<double>(b.y) * b.y;
+  if (bb < static_cast<double>(std::numeric_limits<float>::min())) return {0.0f, 0.0f};
+  const double s = (static_cast<double>(a.x) * b.x + static_cast<double>(a.y) * b.y) / bb;
+  return {static_cast<float>(b.x * s), static_cast<float>(b.y * s)};
+}
+
+// Sine of an angle in degrees, with the same pi the strand tuning was made with.
+inline float SinDeg(float degrees) {
+  return static_cast<float>(std::sin(static_cast<double>(degrees) / 180.0 * 3.1415927));
+}
+
+}  // namespace salon::hairmath

@@ -1,0 +1,146 @@
+#include "hair/hair_node.h"
+
+#include <cmath>
+#include <utility>
+
+#include "hair/hair_math.h"
+#include "hair/hair_node_phys_simulator.h"
+#include "hair/simple_pool.h"
+#include "platform/core/log.h"
+#include "platform/core/time.h"
+#include "platform/core/transform.h"
+
+namespace salon {
+
+using platform::Vector2;
+using platform::Vector3;
+
+void HairNode::OnEnable() {
+  // A node brought back by growing or loading never shows a bubble from before.
+  DespawnBubble();
+}
+
+void HairNode::OnDisable() {
+  // The effect routine dies with the object; give its effect back and free the slot so a node
+  // that is cut and grown again can show effects again.
+  if (!canSpawnParticle) {
+    if (currentSmoke) SimplePool::Despawn(currentSmoke.get());
+    currentSmoke.reset();
+    canSpawnParticle = true;
+  }
+}
+
+void HairNode::Update() {
+  const float dt = platform::Time::deltaTime();
+  if (isOnUpdateHair) {
+    if (timer > targetTimer_2) return;  // held after the turn
+    timer += dt;
+    if (timer <= targetTimer_1)
+      transform()->SetLocalZAngle(intialEulerAngle +
+                                  (targetEulerAngle - intialEulerAngle) * timer / targetTimer_1);
+  }
+  if (isEnablePhysic) {
+    HairNode* parent = parentHairNode.get();
+    if (!parent) return;  // only a node with a parent can pull one
+    const float r = CalculateMotorForce() * dt * rotateSpeed;
+    parentRotateAngle = r;
+    parent->RotateWithMinimumValue(r);
+  }
+}
+
+void HairNode::SpawnBubble(const platform::PrefabRef& bubbleTransform) {
+  if (hasBubble) return;
+  platform::GameObject* bubble =
+      SimplePool::Spawn(bubbleTransform, transform()->position(), platform::Quaternion::identity());
+  if (!bubble) {
+    platform::Log::Error("HairNode: no bubble template to spawn on " + name());
+    return;
+  }
+  hasBubble = true;
+  currentBubble = bubble;
+  bubble->transform()->SetParent(transform());
+  bubble->transform()->SetLocalPosition({0, 0, -1});
+}
+
+void HairNode::DespawnBubble() {
+  if (!hasBubble) return;
+  hasBubble = false;
+  if (currentBubble) SimplePool::Despawn(currentBubble.get());
+}
+
+void HairNode::RotateHairToTarget(float TargetEulerAngle) {
+  const float a = transform()->LocalZAngle();
+  isOnUpdateHair = true;
+  timer = 0.0f;
+  targetTimer_1 = 0.5f;
+  targetTimer_2 = 1.0f;
+  intialEulerAngle = a;
+  // Take the short way across 0/360.
+  targetEulerAngle = (a - TargetEulerAngle > 180.0f) ? TargetEulerAngle + 360.0f : TargetEulerAngle;
+}
+
+void HairNode::EnablePhysic() {
+  if (parentHairNode) isEnablePhysic = true;
+}
+
+float HairNode::CalculateMotorForce() {
+  const Vector2 own = transform()->position().xy();
+  const Vector2 parent = parentHairNode ? parentHairNode->transform()->position().xy() : own;
+  directionVector = parent - own;
+  const float g = hairmath::SinDeg(hairmath::SignedAngle(directionVector, Vector2::down()));
+  platform::GameObject* child = childHairNode.get();
+  if (!child) return g;
+  const Vector2 toChild = child->transform()->position().xy() - own;
+  return g + hairmath::SinDeg(hairmath::SignedAngle(directionVector, toChild));
+}
+
+void HairNode::RotateWithMinimumValue(float RotateAngle) {
+  if (std::fabs(RotateAngle) < 5.0f) {
+    const float world = transform()->WorldZAngle();
+    // Upside down: a minimum push keeps the strand from balancing upright.
+    if (world > 175.0f && world < 185.0f) RotateAngle = RotateAngle >= 0.0f ? 5.0f : -5.0f;
+  }
+  transform()->RotateZ(-(RotateAngle - parentRotateAngle));
+}
+
+void HairNode::RotateNode(float RotateAngle) {
+  transform()->RotateZ(-(RotateAngle - parentRotateAngle));
+}
+
+void HairNode::PullHairNode(Vector2 dragVector, bool isChainMode) {
+  if (hairPhysSimulator) hairPhysSimulator->PullHair(dragVector, isChainMode);
+}
+
+void HairNode::SpawnSmoke() {
+  if (canSpawnParticle) StartRoutine(Coroutine_SpawnSmokeOnHair());
+}
+
+void HairNode::Magic_1_Hair() {
+  if (canSpawnParticle) StartRoutine(Coroutine_SpawnSnowOnHair());
+}
+
+void HairNode::Magic_2_Hair() {
+  if (canSpawnParticle) StartRoutine(Coroutine_SpawnLightOnHair());
+}
+
+platform::Routine HairNode::Coroutine_SpawnSmokeOnHair() {
+  return ShowEffect(smokeParticle);
+}
+platform::Routine HairNode::Coroutine_SpawnSnowOnHair() {
+  return ShowEffect(snowParticle);
+}
+platform::Routine HairNode::Coroutine_SpawnLightOnHair() {
+  return ShowEffect(lightParticle);
+}
+
+platform::Routine HairNode::ShowEffect(platform::PrefabRef effect) {
+  canSpawnParticle = false;
+  currentSmoke = SimplePool::Spawn(effect, transform()->position() + Vector3{0, 0, -1},
+                                   platform::Quaternion::identity());
+  co_await platform::Wait{1.0f};
+  if (currentSmoke) SimplePool::Despawn(currentSmoke.get());
+  currentSmoke.reset();
+  canSpawnParticle = true;
+}
+
+}  // namespace salon

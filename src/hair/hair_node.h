@@ -1,0 +1,79 @@
+// One node of a hair strand. Node objects form a parent-child chain with fixed offsets, so a
+// node moves only by turning; turning a node swings everything below it. A node carries the
+// gravity motion, a timed turn (dryer, shower), a bubble slot and a short-lived effect slot.
+#pragma once
+
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
+#include "platform/core/math.h"
+#include "platform/core/prefab.h"
+#include "platform/core/ref.h"
+#include "platform/core/routine.h"
+
+namespace salon {
+
+class HairNodePhysSimulator;
+
+class HairNode : public platform::Component {
+ public:
+  // Slot and timed-turn state.
+  bool hasBubble = false;
+  platform::Ref<platform::GameObject> currentBubble;
+  bool isOnUpdateHair = false;
+  float intialEulerAngle = 0.0f;
+  float targetEulerAngle = 0.0f;
+  bool isEnablePhysic = false;
+  platform::Vector2 directionVector;
+  float timer = 0.0f;
+  float targetTimer_1 = 0.5f;
+  float targetTimer_2 = 1.0f;
+  float parentRotateAngle = 0.0f;
+  platform::Ref<platform::GameObject> currentSmoke;
+  bool canSpawnParticle = true;
+
+  // Template links and tuning, set when the strand is built.
+  platform::Ref<HairNode> parentHairNode;
+  // The next node's object; for the last node, the tip marker below it.
+  platform::Ref<platform::GameObject> childHairNode;
+  platform::Ref<HairNodePhysSimulator> hairPhysSimulator;
+  // Gain of the gravity motion: degrees per second per unit of motor force.
+  float rotateSpeed = 0.0f;
+  platform::PrefabRef smokeParticle;
+  platform::PrefabRef snowParticle;
+  platform::PrefabRef lightParticle;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
+
+  void SpawnBubble(const platform::PrefabRef& bubbleTransform);
+  void DespawnBubble();
+  void RotateHairToTarget(float TargetEulerAngle);
+  void StopUpdateHair() { isOnUpdateHair = false; }
+  void EnablePhysic();
+  void DisablePhysic() { isEnablePhysic = false; }
+  float CalculateMotorForce();
+  void RotateWithMinimumValue(float RotateAngle);
+  void RotateNode(float RotateAngle);
+  void PullHairNode(platform::Vector2 dragVector, bool isChainMode);
+
+  void CurlHair() { SpawnSmoke(); }
+  void WavyHair() { SpawnSmoke(); }
+  void StraightenHair() { SpawnSmoke(); }
+  void Magic_1_Hair();
+  void Magic_2_Hair();
+  void BraidHair() {}
+  void ColorHair() {}
+  void SetFaceCircleCollider(platform::Vector3 /*CirclePos*/, float /*CircleHardRadius*/,
+                             float /*CircleSoftRadius*/) {}
+
+  platform::Routine Coroutine_SpawnSmokeOnHair();
+  platform::Routine Coroutine_SpawnSnowOnHair();
+  platform::Routine Coroutine_SpawnLightOnHair();
+
+ private:
+  void SpawnSmoke();
+  platform::Routine ShowEffect(platform::PrefabRef effect);
+};
+
+}  // namespace salon
