@@ -1,0 +1,272 @@
+// Resource paths of the built content, in one place for the game, the content generator and the
+// content test. Paths have no extension and are found case-insensitively by platform::Resources;
+// they are written in the case the game asks for them.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace salon::content {
+
+// ---- Hair textures (the texture manager's load order and naming). -------------------------
+// Straight and thinning sets use one picture for every length; the other sets hold one picture
+// per length index.
+inline constexpr std::array<const char*, 6> kSingleHairTextureSets = {
+    "ThiningNormal", "ThiningIce", "ThiningSun", "StraightNormal", "StraightIce", "StraightSun"};
+struct IndexedHairTextureSet {
+  const char* name;
+  int count;
+};
+inline constexpr std::array<IndexedHairTextureSet, 12> kIndexedHairTextureSets = {{
+    {"CurlNormal", 4},
+    {"CurlIce", 4},
+    {"CurlSun", 4},
+    {"WavyThiningNormal", 22},
+    {"WavyThiningIce", 22},
+    {"WavyThiningSun", 22},
+    {"WavyStraightNormal", 22},
+    {"WavyStraightIce", 22},
+    {"WavyStraightSun", 22},
+    {"BraidNormal", 4},
+    {"BraidIce", 4},
+    {"BraidSun", 4},
+}};
+inline std::vector<std::string> HairTexturePaths() {
+  std::vector<std::string> paths;
+  const std::string root = "MakeUp/HairTexture/";
+  for (const char* set : kSingleHairTextureSets) paths.push_back(root + set + "/0");
+  for (const auto& set : kIndexedHairTextureSets) {
+    for (int i = 0; i < set.count; ++i) paths.push_back(root + set.name + "/" + std::to_string(i));
+  }
+  return paths;
+}
+
+// ---- Characters' default hairstyles. -------------------------------------------------------
+inline std::vector<std::string> CharacterDataPaths() {
+  std::vector<std::string> paths;
+  for (int i = 1; i <= 9; ++i) paths.push_back("CharaterData/Default_char" + std::to_string(i));
+  return paths;
+}
+
+// ---- Mini-game defaults shipped with the game. ---------------------------------------------
+inline constexpr std::array<const char*, 5> kRemoteConfigKeys = {
+    "MiniGame_PuzzleConfig", "MiniGame_MatchingConfigList", "MiniGame_CuttingConfig",
+    "MiniGame_CatchingConfig", "MiniGame_CleaningConfig"};
+
+// ---- Effects (particle sprites). -----------------------------------------------------------
+inline constexpr int kBubbleCount = 4;
+inline std::string Bubble(int i) {
+  return "Effects/Bubble" + std::to_string(i);
+}  // 1..4
+inline constexpr int kDirtCount = 4;
+inline std::string Dirt(int i) {
+  return "Effects/Dirt" + std::to_string(i);
+}  // 1..4
+inline constexpr const char* kSmoke = "Effects/Smoke";
+inline constexpr const char* kColorSmoke = "Effects/ColorSmoke";  // white, tinted at run time
+inline constexpr const char* kSnow = "Effects/Snow";
+inline constexpr const char* kLight = "Effects/Light";
+inline constexpr const char* kSparkle = "Effects/Sparkle";
+inline constexpr const char* kSparkleWhite = "Effects/SparkleWhite";
+inline constexpr const char* kWaterDrop = "Effects/WaterDrop";
+inline constexpr const char* kWind = "Effects/Wind";
+inline constexpr const char* kCutLine = "Effects/CutLine";
+inline constexpr const char* kHairRoot = "Effects/HairRoot";  // stubble, tinted at run time
+inline constexpr int kFireworkCount = 3;
+inline std::string Firework(int i) {
+  return "Effects/Firework" + std::to_string(i);
+}  // 1..3
+inline constexpr const char* kSpark = "Effects/Spark";
+// Falling hair: tool Scissors / Trimmer / Shave, material Normal / Ice / Sun.
+inline constexpr std::array<const char*, 3> kHairDropTools = {"Scissors", "Trimmer", "Shave"};
+inline constexpr std::array<const char*, 3> kHairDropMaterials = {"Normal", "Ice", "Sun"};
+inline std::string HairDrop(const std::string& tool, const std::string& material) {
+  return "Effects/HairDrop/" + tool + "_" + material;
+}
+
+// ---- Interface. -----------------------------------------------------------------------------
+// One round button picture per tool, named after the tool's enumeration member.
+inline constexpr std::array<const char*, 19> kToolNames = {"Tool_Soap",
+                                                           "Tool_Shower",
+                                                           "Tool_Towel",
+                                                           "Tool_Wind",
+                                                           "Tool_Comb",
+                                                           "Tool_Scissors_Thining",
+                                                           "Tool_Scissors_Straight",
+                                                           "Tool_Trimmer",
+                                                           "Tool_Razor",
+                                                           "Tool_Brush",
+                                                           "Tool_Spray",
+                                                           "Tool_GrowHair",
+                                                           "Tool_Wavy",
+                                                           "Tool_Straightener",
+                                                           "Tool_Curl",
+                                                           "Tool_Braid",
+                                                           "Tool_Colors",
+                                                           "Tool_Magic1",
+                                                           "Tool_Magic2"};
+inline std::string ToolButton(const std::string& tool) {
+  return "UI/Tools/" + tool;
+}
+inline constexpr const char* kToolGlow = "UI/Tools/Glow";
+inline constexpr const char* kToolBar = "UI/Tools/ToolBar";
+
+// The colour board's swatches, left to right, top to bottom (RGB 0..255).
+struct Swatch {
+  const char* name;
+  unsigned char r, g, b;
+};
+inline constexpr std::array<Swatch, 12> kSwatches = {{
+    {"Red", 235, 64, 72},
+    {"Coral", 255, 138, 101},
+    {"Orange", 255, 158, 61},
+    {"Yellow", 255, 214, 92},
+    {"Mint", 77, 214, 166},
+    {"Green", 102, 187, 106},
+    {"Sky", 79, 179, 255},
+    {"Blue", 66, 110, 230},
+    {"Violet", 156, 124, 244},
+    {"Pink", 255, 111, 168},
+    {"Brown", 141, 95, 70},
+    {"Black", 60, 52, 66},
+}};
+inline std::string SwatchPicture(const Swatch& s) {
+  return std::string("UI/ColorBoard/") + s.name;
+}
+inline constexpr const char* kColorBoard = "UI/ColorBoard/Board";
+
+inline constexpr const char* kHomeBackground = "UI/Home/Background";
+inline constexpr const char* kHomeTitle = "UI/Home/Title";
+// Home buttons, named after the controller's button fields.
+inline constexpr std::array<const char*, 9> kHomeButtons = {
+    "BtnPlay",  "BtnGallery", "BtnSetting", "BtnSound",    "BtnSoundBG",
+    "BtnShare", "BtnInfo",    "BtnClose",   "BtnSpinPopup"};
+inline std::string HomeButton(const std::string& name) {
+  return "UI/Home/" + name;
+}
+inline constexpr const char* kHomeCheckOff = "UI/Home/CheckOff";  // "this sound is off" mark
+inline constexpr const char* kHomeInfoPanel = "UI/Home/InfoPanel";
+
+inline constexpr const char* kChooseCharBackground = "UI/ChooseChar/Background";
+inline constexpr const char* kChooseCharCard = "UI/ChooseChar/Card";
+
+inline constexpr const char* kCleanRoom = "UI/Clean/Room";
+inline constexpr const char* kShowerHead = "UI/Clean/ShowerHead";
+inline constexpr const char* kCutRoom = "UI/Cut/Room";
+
+// Pointing hand, frames of its press ("Click") animation: up, pressing, pressed.
+inline constexpr int kHandFrames = 3;
+inline std::string HandFrame(int i) {
+  return "UI/Hand/Hand_" + std::to_string(i);
+}  // 0..2
+
+inline constexpr const char* kLock = "UI/Lock/Lock";
+inline constexpr const char* kLockOpen = "UI/Lock/LockOpen";
+
+inline constexpr const char* kNavNext = "UI/Nav/Next";
+inline constexpr const char* kNavBack = "UI/Nav/Back";
+inline constexpr const char* kNavHome = "UI/Nav/Home";
+
+inline constexpr const char* kPopupPanel = "UI/Popup/Panel";
+inline constexpr const char* kPopupClose = "UI/Popup/Close";
+inline constexpr const char* kPopupVideo = "UI/Popup/WatchVideo";
+inline constexpr const char* kPopupDim = "UI/Popup/Dim";
+// The unlock popup's mini-game buttons, named after the scenes they load.
+inline constexpr std::array<const char*, 5> kMiniGameScenes = {
+    "Puzzle", "MatchingGame", "CuttingGame", "Catching", "Cleanning"};
+inline std::string PopupMiniGame(const std::string& scene) {
+  return "UI/Popup/MiniGame_" + scene;
+}
+
+// House ads of the local ad network: our own made-up games.
+inline constexpr int kHouseAdCount = 3;
+inline std::string HouseAd(int i) {
+  return "UI/Ads/HouseAd" + std::to_string(i);
+}  // 1..3
+inline std::string HouseAdIcon(int i) {
+  return "UI/Ads/HouseAdIcon" + std::to_string(i);
+}
+inline constexpr const char* kAdClose = "UI/Ads/Close";
+
+// ---- Sounds. ---------------------------------------------------------------------------------
+inline constexpr const char* kClick = "Sounds/Click";
+// The touch controller's tool clips, by field name.
+struct ToolClip {
+  const char* field;
+  const char* path;
+};
+inline constexpr std::array<ToolClip, 10> kToolClips = {{
+    {"soapSound", "Sounds/Soap"},
+    {"waterSound", "Sounds/Water"},
+    {"windSound", "Sounds/Wind"},
+    {"combSound", "Sounds/Comb"},
+    {"scissorsSound", "Sounds/Scissors"},
+    {"trimmerSound", "Sounds/Trimmer"},
+    {"shaveSound", "Sounds/Shave"},
+    {"growHairSound", "Sounds/GrowHair"},
+    {"curlSound", "Sounds/Curl"},
+    {"magicSound", "Sounds/Magic"},
+}};
+inline constexpr const char* kWin = "Sounds/Win";
+inline constexpr const char* kRight = "Sounds/Right";
+inline constexpr const char* kWrong = "Sounds/Wrong";
+inline constexpr const char* kPop = "Sounds/Pop";
+inline constexpr const char* kUnlock = "Sounds/Unlock";
+
+// Salon background music (the home scene picks one of the first four) and the mini-game loop.
+inline constexpr int kSalonMusicCount = 4;
+inline std::string SalonMusic(int i) {
+  return "Music/Salon" + std::to_string(i);
+}  // 1..4
+inline constexpr const char* kMiniGameMusic = "Music/MiniGame";
+
+// Every picture path above (for checks and indexes).
+inline std::vector<std::string> InterfaceAndEffectPictures() {
+  std::vector<std::string> p;
+  for (int i = 1; i <= kBubbleCount; ++i) p.push_back(Bubble(i));
+  for (int i = 1; i <= kDirtCount; ++i) p.push_back(Dirt(i));
+  for (const char* s : {kSmoke, kColorSmoke, kSnow, kLight, kSparkle, kSparkleWhite, kWaterDrop,
+                        kWind, kCutLine, kHairRoot, kSpark}) {
+    p.push_back(s);
+  }
+  for (int i = 1; i <= kFireworkCount; ++i) p.push_back(Firework(i));
+  for (const char* t : kHairDropTools) {
+    for (const char* m : kHairDropMaterials) p.push_back(HairDrop(t, m));
+  }
+  for (const char* t : kToolNames) p.push_back(ToolButton(t));
+  p.push_back(kToolGlow);
+  p.push_back(kToolBar);
+  for (const Swatch& s : kSwatches) p.push_back(SwatchPicture(s));
+  p.push_back(kColorBoard);
+  p.push_back(kHomeBackground);
+  p.push_back(kHomeTitle);
+  for (const char* b : kHomeButtons) p.push_back(HomeButton(b));
+  p.push_back(kHomeCheckOff);
+  p.push_back(kHomeInfoPanel);
+  p.push_back(kChooseCharBackground);
+  p.push_back(kChooseCharCard);
+  p.push_back(kCleanRoom);
+  p.push_back(kShowerHead);
+  p.push_back(kCutRoom);
+  for (int i = 0; i < kHandFrames; ++i) p.push_back(HandFrame(i));
+  for (const char* s : {kLock, kLockOpen, kNavNext, kNavBack, kNavHome, kPopupPanel, kPopupClose,
+                        kPopupVideo, kPopupDim, kAdClose}) {
+    p.push_back(s);
+  }
+  for (const char* m : kMiniGameScenes) p.push_back(PopupMiniGame(m));
+  for (int i = 1; i <= kHouseAdCount; ++i) {
+    p.push_back(HouseAd(i));
+    p.push_back(HouseAdIcon(i));
+  }
+  return p;
+}
+
+inline std::vector<std::string> SoundPaths() {
+  std::vector<std::string> p = {kClick, kWin, kRight, kWrong, kPop, kUnlock, kMiniGameMusic};
+  for (const auto& c : kToolClips) p.push_back(c.path);
+  for (int i = 1; i <= kSalonMusicCount; ++i) p.push_back(SalonMusic(i));
+  return p;
+}
+
+}  // namespace salon::content
