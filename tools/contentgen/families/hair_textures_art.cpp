@@ -101,7 +101,8 @@ Rgb ApplyFinish(Rgb c, float highlight, float u, Finish finish) {
 // Crystal glints (six thin rays) for ice, four-pointed sparkles for sun; only where hair is.
 void Glints(Image& image, Finish finish, uint32_t seed, const std::vector<float>& hairAlpha) {
   if (finish == Finish::Normal) return;
-  const int count = finish == Finish::Ice ? 16 : 13;
+  const int perFullWidth = finish == Finish::Ice ? 16 : 13;
+  const int count = std::max(3, perFullWidth * image.width / kTextureWidth);
   const int rays = finish == Finish::Ice ? 3 : 2;
   const Rgb colour = finish == Finish::Ice ? Rgb{0.88f, 0.98f, 1.0f} : Rgb{1.0f, 0.96f, 0.78f};
   for (int i = 0; i < count; ++i) {
@@ -210,14 +211,15 @@ void DrawStamp(Image& image, const Stamp& s, Finish finish, uint32_t seed) {
 }
 
 void PaintCurl(Image& image, const TextureSpec& spec) {
-  constexpr std::array<int, 4> coils = {9, 7, 5, 3};
-  const int n = coils[std::clamp(spec.lengthIndex, 0, 3)];
   const float w = static_cast<float>(image.width), h = static_cast<float>(image.height);
-  const float x0 = 0.05f * w, x1 = 0.95f * w;
+  const float x0 = 0.04f * w, x1 = 0.95f * w;
+  // Turns of the same size on the strand whatever its length: the canvas is already as wide as
+  // the strand is long relative to its thickness.
+  const int n = std::max(2, static_cast<int>(std::lround((x1 - x0) / (0.5f * h))));
   const float pitch = (x1 - x0) / n;
-  const float ry = 0.25f * h;
-  const float rx = std::min(0.42f * pitch, 0.36f * h);
-  const float ribbon = 0.14f * h;
+  const float ry = 0.26f * h;
+  const float rx = 0.42f * pitch;
+  const float ribbon = 0.175f * h;
   const uint32_t seed = 211u + n;
   std::vector<Stamp> back, front;
   // A short straight stem from the root into the first turn.
@@ -248,21 +250,30 @@ void PaintCurl(Image& image, const TextureSpec& spec) {
 
 // Lobes of a three-strand plait, a tie and a small tuft at the tip.
 void PaintBraid(Image& image, const TextureSpec& spec) {
-  constexpr std::array<int, 4> lobes = {12, 9, 7, 5};
-  const int n = lobes[std::clamp(spec.lengthIndex, 0, 3)];
   const float w = static_cast<float>(image.width), h = static_cast<float>(image.height);
-  const float start = 0.03f * w, tie = 0.86f * w;
+  const float tieWidth = 0.45f * h;
+  const float start = 0.03f * w, tie = w - std::min(2.0f * h, 0.3f * w);
+  const int n = std::max(2, static_cast<int>(std::lround((tie - start) / (0.4f * h))));
   const float step = (tie - start) / n;
-  const float minor = 0.15f * h;
-  const float major = std::min(0.78f * step, 0.55f * h);
+  const float minor = 0.19f * h;
+  const float major = 0.40f * h;
   const uint32_t seed = 307u + n;
-  // Tilt so that a lobe never reaches past the strand's width.
-  const float sinTilt = std::clamp((0.40f * h - minor) / major, 0.2f, 0.6f);
-  const float tilt = std::asin(sinTilt);
+  const float tilt = 0.58f;
+  // A darker core behind the lobes so the plait reads as one rope.
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < static_cast<int>(tie); ++x) {
+      const float t = ((y + 0.5f) / h - 0.5f) / 0.27f;
+      if (std::abs(t) >= 1) continue;
+      float highlight = 0;
+      const Rgb light = Scale(HairLight(t, t * 0.27f * h, x, seed, &highlight), 0.74f);
+      Over(image, x, y, ApplyFinish(light, 0, (x + 0.5f) / w, spec.finish),
+           Smooth(1.0f, 0.6f, std::abs(t)));
+    }
+  }
   for (int k = 0; k < n; ++k) {
     const float side = (k % 2 == 0) ? -1.0f : 1.0f;
-    const float cx = start + (k + 0.5f) * step + 0.12f * step;
-    const float cy = h * 0.5f + side * 0.07f * h;
+    const float cx = start + (k + 0.5f) * step;
+    const float cy = h * 0.5f + side * 0.075f * h;
     const float angle = side * tilt;
     const float ca = std::cos(angle), sa = std::sin(angle);
     const int reach = static_cast<int>(major) + 2;
@@ -288,18 +299,19 @@ void PaintBraid(Image& image, const TextureSpec& spec) {
   for (int y = 0; y < image.height; ++y) {
     for (int x = static_cast<int>(tie) - 4; x < image.width; ++x) {
       const float u = (x + 0.5f) / w, v = (y + 0.5f) / h;
-      const float spread = 0.10f + 0.14f * Smooth(0.86f, 0.93f, u);
+      const float along = (x + 0.5f - tie) / (w - tie);  // 0 at the tie, 1 at the end
+      const float spread = 0.12f + 0.16f * Smooth(0.0f, 0.45f, along);
       const float t = (v - 0.5f) / spread;
       if (std::abs(t) >= 1) continue;
-      const float end = 0.86f + (TipEnd(t, true) - 0.86f);
-      const float alpha = Smooth(1.0f, 0.6f, std::abs(t)) * Smooth(end, end - 0.05f, u);
+      const float end = 1 - (1 - TipEnd(t, true)) * 3.0f;
+      const float alpha = Smooth(1.0f, 0.6f, std::abs(t)) * Smooth(end, end - 0.3f, along);
       float highlight = 0;
       const Rgb light = HairLight(t, t * spread * h, x, seed, &highlight);
       Over(image, x, y, ApplyFinish(light, highlight, u, spec.finish), alpha);
     }
   }
   // The tie: a soft band, darker than the hair so it reads under any tint.
-  const float bandHalf = 0.016f * w;
+  const float bandHalf = 0.5f * tieWidth;
   for (int y = 0; y < image.height; ++y) {
     for (int x = static_cast<int>(tie - bandHalf) - 1; x <= static_cast<int>(tie + bandHalf) + 1;
          ++x) {
@@ -315,6 +327,31 @@ void PaintBraid(Image& image, const TextureSpec& spec) {
   }
 }
 
+// Linear stretch along u; premultiplied colour interpolates correctly.
+Image StretchAlong(const Image& source, int width) {
+  Image out;
+  out.width = width;
+  out.height = source.height;
+  out.rgba.assign(static_cast<size_t>(width) * source.height * 4, 0.0f);
+  for (int x = 0; x < width; ++x) {
+    const float sx = std::clamp((x + 0.5f) * source.width / width - 0.5f, 0.0f,
+                                static_cast<float>(source.width - 1));
+    const int a = static_cast<int>(sx);
+    const int b = std::min(a + 1, source.width - 1);
+    const float f = sx - a;
+    for (int y = 0; y < source.height; ++y) {
+      for (int c = 0; c < 4; ++c) {
+        out.At(x, y)[c] = source.At(a, y)[c] * (1 - f) + source.At(b, y)[c] * f;
+      }
+    }
+  }
+  return out;
+}
+
+// How much shorter than the longest hair each length index is: curls and plaits are painted on
+// a canvas that much narrower and stretched back, so their turns keep one size on screen.
+constexpr std::array<float, 4> kLengthShare = {1.0f, 0.72f, 0.45f, 0.22f};
+
 }  // namespace
 
 Image PaintHairTexture(const TextureSpec& spec, int width, int height) {
@@ -328,11 +365,21 @@ Image PaintHairTexture(const TextureSpec& spec, int width, int height) {
       PaintBundle(image, spec);
       break;
     case Style::Curl:
-      PaintCurl(image, spec);
-      break;
-    case Style::Braid:
-      PaintBraid(image, spec);
-      break;
+    case Style::Braid: {
+      Image canvas;
+      canvas.width = std::max(
+          height * 3, static_cast<int>(width * kLengthShare[std::clamp(spec.lengthIndex, 0, 3)]));
+      canvas.height = height;
+      canvas.rgba.assign(static_cast<size_t>(canvas.width) * height * 4, 0.0f);
+      if (spec.style == Style::Curl) {
+        PaintCurl(canvas, spec);
+      } else {
+        PaintBraid(canvas, spec);
+      }
+      Glints(canvas, spec.finish, 977u + static_cast<uint32_t>(spec.lengthIndex) * 5u,
+             AlphaOf(canvas));
+      return StretchAlong(canvas, width);
+    }
   }
   const uint32_t seed =
       977u + static_cast<uint32_t>(spec.style) * 13u + static_cast<uint32_t>(spec.lengthIndex) * 5u;
