@@ -1,0 +1,14 @@
+#include "services/loader.h"
+
+#include "services/ads_manager.h"
+#include "services/analytics_manager.h"
+
+namespace salon {
+
+void Loader::Awake() {
+  if (!AdsManager::instance && adsManager) platform::Instantiate(adsManager);
+  if (!AnalyticsManager::instance && analyticsManager) platform::Instantiate(analyticsManager);
+  if (!FacebookAnalytics::instance && fbAnalytics) platform::Instantiate(fbAnalytics);
+}
+
+}  // namespace salon
