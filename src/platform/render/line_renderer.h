@@ -1,13 +1,17 @@
 // Draws a polyline through world positions as one textured strip: width along the line, an
-// 8-key colour gradient times the material's "_Color", texture "_MainTex" stretched along it.
+// 8-key colour gradient times the material's "_Color", texture "_MainTex" stretched along it
+// (u from 0 at the first point to 1 at the last, by length; v across). "_MainTex_2", when set, is
+// drawn over it on the same strip (a detail layer). Joins are mitred along the averaged direction
+// so bends stay smooth; the whole strip is one indexed triangle list. Building it allocates nothing
+// once the buffers have grown to the line's size.
 #pragma once
 
 #include <vector>
 
-#include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/render/gradient.h"
 #include "platform/render/material.h"
+#include "platform/render/renderer.h"
 
 namespace platform {
 
@@ -16,7 +20,7 @@ struct WidthKey {
   float value = 1;  // multiplied by widthMultiplier
 };
 
-class LineRenderer : public Component {
+class LineRenderer : public Renderer {
  public:
   int positionCount() const { return static_cast<int>(positions_.size()); }
   // Growing keeps the existing points and adds zeros; shrinking drops the tail.
@@ -25,7 +29,8 @@ class LineRenderer : public Component {
     if (index >= 0 && index < positionCount()) positions_[static_cast<size_t>(index)] = p;
   }
   Vector3 GetPosition(int index) const {
-    return (index >= 0 && index < positionCount()) ? positions_[static_cast<size_t>(index)] : Vector3{};
+    return (index >= 0 && index < positionCount()) ? positions_[static_cast<size_t>(index)]
+                                                   : Vector3{};
   }
   const std::vector<Vector3>& positions() const { return positions_; }
   // Direct access for callers that write every point each frame (no per-call checks).
@@ -34,7 +39,9 @@ class LineRenderer : public Component {
   float widthMultiplier = 0.1f;
   // Empty: constant width. Otherwise interpolated linearly between keys.
   std::vector<WidthKey> widthCurve;
-  void SetWidth(float start, float end) { widthCurve = {{0, start}, {1, end}}, widthMultiplier = 1; }
+  void SetWidth(float start, float end) {
+    widthCurve = {{0, start}, {1, end}}, widthMultiplier = 1;
+  }
   float WidthAt(float t) const;
 
   Gradient colorGradient;
@@ -43,12 +50,17 @@ class LineRenderer : public Component {
   void SetMaterial(MaterialRef m) { material_ = std::move(m); }
 
   bool useWorldSpace = true;
-  int sortingOrder = 0;
-  int sortingLayer = 0;
   // Corner/cap smoothing is done by the renderer; this many extra points are not needed.
   int numCapVertices = 0;
 
+  void Submit(DrawList& list, const CameraView& view) override;
+  Rect WorldBounds() const override;
+
  private:
+  void AppendStrip(DrawList& list, const TextureRef& texture, BlendMode blend);
+  std::vector<Vector2> pixels_;  // scratch, reused each frame
+  std::vector<float> along_;
+  float pixelScale_ = 192;
   std::vector<Vector3> positions_;
   MaterialRef material_ = Material::Create("Line");
 };

@@ -21,7 +21,8 @@ class Sprite {
   static SpriteRef Create(TextureRef texture, Rect rect, Vector2 pivot = {0.5f, 0.5f},
                           float pixelsPerUnit = kDefaultPixelsPerUnit);
   // The whole picture of a resource path, centred pivot; null when missing.
-  static SpriteRef Load(const std::string& resourcePath, float pixelsPerUnit = kDefaultPixelsPerUnit);
+  static SpriteRef Load(const std::string& resourcePath,
+                        float pixelsPerUnit = kDefaultPixelsPerUnit);
 
   const TextureRef& texture() const { return texture_; }
   Rect rect() const { return rect_; }

@@ -1,4 +1,6 @@
-// A picture: RGBA pixels on the CPU and, once drawn, a texture of the renderer.
+// A picture: RGBA pixels on the CPU (rows from the top, 4 bytes a pixel, not premultiplied) and,
+// once drawn, a texture of the renderer. A render target (CreateRenderTarget) has no CPU pixels: a
+// camera draws into it and RenderSystem::ReadPixels reads it back.
 #pragma once
 
 #include <cstdint>
@@ -20,8 +22,11 @@ class Texture {
 
   // By resource path (PNG), cached; null and an error in the log when missing.
   static TextureRef Load(const std::string& resourcePath);
-  // A plain texture of one colour (placeholders, tests).
+  // A plain texture of one colour (placeholders, tests); rgba is 0xRRGGBBAA.
   static TextureRef Solid(int width, int height, std::uint32_t rgba, const std::string& name = "");
+  // A picture a camera can draw into (Camera::targetTexture); it can also be drawn like any other.
+  static TextureRef CreateRenderTarget(int width, int height, const std::string& name = "");
+  bool isRenderTarget() const { return renderTarget_; }
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -44,6 +49,7 @@ class Texture {
   std::vector<std::uint8_t> rgba_;
   std::string name_;
   std::uint64_t version_ = 1;
+  bool renderTarget_ = false;
 };
 
 }  // namespace platform

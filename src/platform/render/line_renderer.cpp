@@ -1,0 +1,116 @@
+#include "platform/render/line_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/transform.h"
+
+namespace platform {
+
+namespace {
+Vector2 Perp(Vector2 d) {
+  return {-d.y, d.x};
+}
+}  // namespace
+
+Rect LineRenderer::WorldBounds() const {
+  if (positions_.empty()) return {};
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  for (const Vector3& p0 : positions_) {
+    Vector3 p = useWorldSpace ? p0 : transform()->TransformPoint(p0);
+    x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+  }
+  float pad = widthMultiplier;
+  for (const WidthKey& k : widthCurve) pad = std::max(pad, k.value * widthMultiplier);
+  return {x0 - pad, y0 - pad, x1 - x0 + 2 * pad, y1 - y0 + 2 * pad};
+}
+
+void LineRenderer::Submit(DrawList& list, const CameraView& view) {
+  const size_t n = positions_.size();
+  if (n < 2) return;
+  pixelScale_ = view.pixelsPerUnit;
+  pixels_.resize(n);
+  along_.resize(n);
+  const Transform* tr = useWorldSpace ? nullptr : transform();
+  float total = 0;
+  for (size_t i = 0; i < n; ++i) {
+    pixels_[i] = view.ToPixels(tr ? tr->TransformPoint(positions_[i]) : positions_[i]);
+    if (i > 0) total += Vector2::Distance(pixels_[i], pixels_[i - 1]);
+    along_[i] = total;
+  }
+  // Fractions along the line by length; an all-coincident line spreads them by index.
+  for (size_t i = 0; i < n; ++i)
+    along_[i] = total > 1e-6f ? along_[i] / total : static_cast<float>(i) / (n - 1);
+  along_.back() = 1.0f;
+
+  const BlendMode blend = material_ ? material_->blend : BlendMode::Alpha;
+  TextureRef main = material_ ? material_->mainTexture() : nullptr;
+  AppendStrip(list, main, blend);
+  if (material_) {
+    TextureRef detail = material_->GetTexture("_MainTex_2");
+    if (detail && detail != main) AppendStrip(list, detail, blend);
+  }
+}
+
+void LineRenderer::AppendStrip(DrawList& list, const TextureRef& texture, BlendMode blend) {
+  const size_t n = pixels_.size();
+  DrawState state;
+  state.texture = texture;
+  state.blend = blend;
+  DrawMesh mesh = list.AddMesh(state, static_cast<int>(2 * n), static_cast<int>(6 * (n - 1)));
+  const Color tint = material_ ? material_->color() : Color::white();
+  // The view scale is folded into the pixel positions; widths are in world units.
+  const float ppu = pixelScale_;
+  Vector2 lastDir{1, 0};
+  // Direction of the first segment that has a length, so a line starting with repeated points
+  // still gets a sensible side.
+  for (size_t i = 1; i < n; ++i) {
+    Vector2 d = pixels_[i] - pixels_[i - 1];
+    if (d.sqrMagnitude() > 1e-8f) {
+      lastDir = d.normalized();
+      break;
+    }
+  }
+  for (size_t i = 0; i < n; ++i) {
+    Vector2 in = lastDir, out = lastDir;
+    if (i > 0) {
+      Vector2 d = pixels_[i] - pixels_[i - 1];
+      if (d.sqrMagnitude() > 1e-8f) in = d.normalized();
+    }
+    if (i + 1 < n) {
+      Vector2 d = pixels_[i + 1] - pixels_[i];
+      if (d.sqrMagnitude() > 1e-8f)
+        out = d.normalized();
+      else
+        out = in;
+    } else {
+      out = in;
+    }
+    Vector2 tangent = (in + out).normalized();
+    if (tangent.sqrMagnitude() < 0.5f) tangent = in;  // a full turn back: use the incoming side
+    Vector2 normal = Perp(tangent);
+    // Mitre: keep the strip's width across both segments, limited on sharp bends.
+    float cosHalf = Vector2::Dot(normal, Perp(in));
+    float miter = 1.0f / std::max(cosHalf, 0.5f);
+    const float t = along_[i];
+    const float half = 0.5f * WidthAt(t) * ppu * miter;
+    Color c = colorGradient.Evaluate(t) * tint;
+    DrawVertex& a = mesh.vertices[2 * i];
+    DrawVertex& b = mesh.vertices[2 * i + 1];
+    SetVertexColor(a, c);
+    b = a;
+    a.x = pixels_[i].x + normal.x * half, a.y = pixels_[i].y + normal.y * half;
+    b.x = pixels_[i].x - normal.x * half, b.y = pixels_[i].y - normal.y * half;
+    a.u = b.u = std::clamp(t, 0.0f, 1.0f);
+    a.v = 0, b.v = 1;
+    lastDir = out;
+  }
+  std::uint32_t* idx = mesh.indices;
+  for (std::uint32_t s = 0; s + 1 < n; ++s) {
+    const std::uint32_t k = mesh.base + 2 * s;
+    *idx++ = k, *idx++ = k + 1, *idx++ = k + 2;
+    *idx++ = k + 1, *idx++ = k + 3, *idx++ = k + 2;
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,67 @@
+#include "platform/render/texture.h"
+
+#include <map>
+
+#include "platform/core/log.h"
+#include "platform/render/image.h"
+#include "platform/storage/resources.h"
+
+namespace platform {
+
+Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba, std::string name)
+    : width_(width < 0 ? 0 : width),
+      height_(height < 0 ? 0 : height),
+      rgba_(std::move(rgba)),
+      name_(std::move(name)) {
+  // A wrong-sized buffer would let the uploader read past the end; pad or cut it instead.
+  rgba_.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0);
+}
+
+Texture::~Texture() {
+  if (backendRelease && backendHandle) backendRelease(backendHandle);
+}
+
+TextureRef Texture::Solid(int width, int height, std::uint32_t rgba, const std::string& name) {
+  if (width < 0) width = 0;
+  if (height < 0) height = 0;
+  std::vector<std::uint8_t> px(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+  for (size_t i = 0; i < px.size(); i += 4) {
+    px[i] = static_cast<std::uint8_t>(rgba >> 24);
+    px[i + 1] = static_cast<std::uint8_t>(rgba >> 16);
+    px[i + 2] = static_cast<std::uint8_t>(rgba >> 8);
+    px[i + 3] = static_cast<std::uint8_t>(rgba);
+  }
+  return std::make_shared<Texture>(width, height, std::move(px), name);
+}
+
+TextureRef Texture::CreateRenderTarget(int width, int height, const std::string& name) {
+  auto t = std::make_shared<Texture>(0, 0, std::vector<std::uint8_t>{}, name);
+  t->width_ = width < 1 ? 1 : width;
+  t->height_ = height < 1 ? 1 : height;
+  t->renderTarget_ = true;
+  return t;
+}
+
+TextureRef Texture::Load(const std::string& resourcePath) {
+  // Pictures are shared while someone holds them; the cache never keeps one alive by itself.
+  static std::map<std::string, std::weak_ptr<Texture>> cache;
+  auto file = Resources::FindTexture(resourcePath);
+  if (!file) {
+    Log::Error("Texture not found: " + resourcePath);
+    return nullptr;
+  }
+  const std::string key = file->string();
+  if (auto it = cache.find(key); it != cache.end())
+    if (auto t = it->second.lock()) return t;
+  auto image = ReadPng(*file, 4);
+  if (!image) {
+    Log::Error("Texture could not be read: " + resourcePath + " (" + key + ")");
+    return nullptr;
+  }
+  auto t = std::make_shared<Texture>(image->width, image->height, std::move(image->pixels),
+                                     resourcePath);
+  cache[key] = t;
+  return t;
+}
+
+}  // namespace platform
