@@ -24,7 +24,7 @@ struct ColliderShape2D {
 
 class Collider2D : public Component {
  public:
-  Collider2D();
+  Collider2D() = default;
   ~Collider2D() override;
 
   // A trigger reports overlaps (OnTriggerEnter2D/Stay2D/Exit2D) and never pushes bodies.
@@ -39,7 +39,7 @@ class Collider2D : public Component {
   // false for a disabled collider or an inactive object; edges contain no points.
   bool OverlapPoint(Vector2 world) const;
   // Order of creation among colliders; later colliders win ties when picking the topmost one.
-  long long creationOrder() const { return creationOrder_; }
+  int creationOrder() const { return GetInstanceID(); }
 
   // The outline in local space. Called by the physics system whenever it (re)builds fixtures.
   virtual void BuildShapes(std::vector<ColliderShape2D>& out) const = 0;
@@ -54,7 +54,6 @@ class Collider2D : public Component {
  private:
   bool isTrigger_ = false;
   Vector2 offset_;
-  long long creationOrder_ = 0;
 };
 
 class BoxCollider2D : public Collider2D {
