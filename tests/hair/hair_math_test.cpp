@@ -1,0 +1,42 @@
+#include "hair/hair_math.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <vector>
+
+namespace salon {
+namespace {
+
+using platform::Vector2;
+
+TEST(HairMathTest, SignedAngle) {
+  struct Case {
+    Vector2 a, b;
+    float deg;
+  };
+  const std::vector<Case> cases = {
+      {{1, 0}, {0, 1}, 90},   {{0, 1}, {1, 0}, -90},       {{1, 0}, {-1, 0}, 180},
+      {{0, -1}, {0, 1}, 180}, {{1, 0}, {2, 0}, 0},         {{1, 0}, {1, -1}, -45},
+      {{0, 0}, {1, 0}, 0},    {{1e-9f, 0}, {0, 1e-9f}, 0},
+  };
+  for (const auto& c : cases)
+    EXPECT_NEAR(hairmath::SignedAngle(c.a, c.b), c.deg, 1e-4) << c.a.x << "," << c.a.y;
+}
+
+TEST(HairMathTest, Projection) {
+  EXPECT_EQ(hairmath::Project({3, 4}, {2, 0}), (Vector2{3, 0}));
+  EXPECT_EQ(hairmath::Project({3, 4}, {0, -1}), (Vector2{0, 4}));
+  EXPECT_EQ(hairmath::Project({3, 4}, {0, 0}), (Vector2{0, 0}));
+  const float tiny = std::sqrt(std::numeric_limits<float>::min()) * 0.5f;
+  EXPECT_EQ(hairmath::Project({3, 4}, {tiny, 0}), (Vector2{0, 0}));
+}
+
+TEST(HairMathTest, SineOfDegrees) {
+  EXPECT_NEAR(hairmath::SinDeg(90), 1.0f, 1e-6);
+  EXPECT_NEAR(hairmath::SinDeg(-30), -0.5f, 1e-6);
+  EXPECT_NEAR(hairmath::SinDeg(180), 0.0f, 1e-6);
+}
+
+}  // namespace
+}  // namespace salon
