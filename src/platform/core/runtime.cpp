@@ -56,21 +56,21 @@ void Runtime::Frame(float dt, float realDt) {
   RunStarts();
   RunUpdates(0);
   ResumeRoutines(false);
-  for (auto& s : systems_) s.system->Animate(*this);
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->Animate(*this);
   RunUpdates(1);
-  for (auto& s : systems_) s.system->Render(*this);
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->Render(*this);
   ResumeRoutines(true);
   ProcessDestroyQueue();
   scenes_.ProcessPending();
   ProcessDestroyQueue();
   CompactRegistry();
-  for (auto& s : systems_) s.system->EndFrame(*this);
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->EndFrame(*this);
   gCurrent = outer;
 }
 
 void Runtime::ApplyInput() {
   input_.BeginFrame();
-  for (auto& s : systems_) s.system->PollInput(*this);
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->PollInput(*this);
 }
 
 void Runtime::RunFixedSteps() {
@@ -81,7 +81,7 @@ void Runtime::RunFixedSteps() {
     time_.fixedTime += fdt;
     time_.inFixedStep = true;
     RunUpdates(2);
-    for (auto& s : systems_) s.system->FixedStep(*this, fdt);
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->FixedStep(*this, fdt);
     time_.inFixedStep = false;
   }
   if (guard >= 16) time_.fixedTime = time_.time;  // far behind: drop the backlog

@@ -60,6 +60,8 @@ class Runtime {
   InputState& input() { return input_; }
   ScreenState& screen() { return screen_; }
 
+  // Safe to call from inside a system hook: the frame walks systems by index, and a system added
+  // during a hook is called from that hook on.
   template <class T>
   T* AddSystem(std::unique_ptr<T> system) {
     T* raw = system.get();
