@@ -54,13 +54,43 @@ void LineRenderer::Submit(DrawList& list, const CameraView& view) {
 
 void LineRenderer::AppendStrip(DrawList& list, const TextureRef& texture, BlendMode blend) {
   const size_t n = pixels_.size();
+  const Color tint = material_ ? material_->color() : Color::white();
+  const float ppu = pixelScale_;  // widths are in world units
+
+  // Gradient key times inside the line: a strip vertex goes at each, so a line with few points
+  // still shows every key (vertex colours are interpolated linearly between vertices).
+  float keys[2 * Gradient::kMaxKeys];
+  int keyCount = 0;
+  for (const auto& k : colorGradient.colorKeys())
+    if (k.time > 0 && k.time < 1) keys[keyCount++] = k.time;
+  for (const auto& k : colorGradient.alphaKeys())
+    if (k.time > 0 && k.time < 1 && keyCount < 2 * Gradient::kMaxKeys) keys[keyCount++] = k.time;
+  std::sort(keys, keys + keyCount);
+  keyCount = static_cast<int>(std::unique(keys, keys + keyCount) - keys);
+  size_t extra = 0;
+  for (size_t i = 0, k = 0; i + 1 < n && keyCount > 0; ++i)
+    for (; k < static_cast<size_t>(keyCount) && keys[k] < along_[i + 1]; ++k)
+      if (keys[k] > along_[i]) ++extra;
+
+  const size_t points = n + extra;
   DrawState state;
   state.texture = texture;
   state.blend = blend;
-  DrawMesh mesh = list.AddMesh(state, static_cast<int>(2 * n), static_cast<int>(6 * (n - 1)));
-  const Color tint = material_ ? material_->color() : Color::white();
-  // The view scale is folded into the pixel positions; widths are in world units.
-  const float ppu = pixelScale_;
+  DrawMesh mesh =
+      list.AddMesh(state, static_cast<int>(2 * points), static_cast<int>(6 * (points - 1)));
+  DrawVertex* out = mesh.vertices;
+  auto emit = [&](Vector2 at, Vector2 normal, float half, float t) {
+    Color c = colorGradient.Evaluate(t) * tint;
+    DrawVertex& a = *out++;
+    DrawVertex& b = *out++;
+    SetVertexColor(a, c);
+    b = a;
+    a.x = at.x + normal.x * half, a.y = at.y + normal.y * half;
+    b.x = at.x - normal.x * half, b.y = at.y - normal.y * half;
+    a.u = b.u = std::clamp(t, 0.0f, 1.0f);
+    a.v = 0, b.v = 1;
+  };
+
   Vector2 lastDir{1, 0};
   // Direction of the first segment that has a length, so a line starting with repeated points
   // still gets a sensible side.
@@ -71,45 +101,44 @@ void LineRenderer::AppendStrip(DrawList& list, const TextureRef& texture, BlendM
       break;
     }
   }
+  size_t k = 0;
   for (size_t i = 0; i < n; ++i) {
-    Vector2 in = lastDir, out = lastDir;
+    Vector2 in = lastDir, out2 = lastDir;
     if (i > 0) {
       Vector2 d = pixels_[i] - pixels_[i - 1];
       if (d.sqrMagnitude() > 1e-8f) in = d.normalized();
     }
+    out2 = in;
     if (i + 1 < n) {
       Vector2 d = pixels_[i + 1] - pixels_[i];
-      if (d.sqrMagnitude() > 1e-8f)
-        out = d.normalized();
-      else
-        out = in;
-    } else {
-      out = in;
+      if (d.sqrMagnitude() > 1e-8f) out2 = d.normalized();
     }
-    Vector2 tangent = (in + out).normalized();
+    if (i == 0) in = out2;
+    Vector2 tangent = (in + out2).normalized();
     if (tangent.sqrMagnitude() < 0.5f) tangent = in;  // a full turn back: use the incoming side
     Vector2 normal = Perp(tangent);
     // Mitre: keep the strip's width across both segments, limited on sharp bends.
     float cosHalf = Vector2::Dot(normal, Perp(in));
     float miter = 1.0f / std::max(cosHalf, 0.5f);
     const float t = along_[i];
-    const float half = 0.5f * WidthAt(t) * ppu * miter;
-    Color c = colorGradient.Evaluate(t) * tint;
-    DrawVertex& a = mesh.vertices[2 * i];
-    DrawVertex& b = mesh.vertices[2 * i + 1];
-    SetVertexColor(a, c);
-    b = a;
-    a.x = pixels_[i].x + normal.x * half, a.y = pixels_[i].y + normal.y * half;
-    b.x = pixels_[i].x - normal.x * half, b.y = pixels_[i].y - normal.y * half;
-    a.u = b.u = std::clamp(t, 0.0f, 1.0f);
-    a.v = 0, b.v = 1;
-    lastDir = out;
+    emit(pixels_[i], normal, 0.5f * WidthAt(t) * ppu * miter, t);
+    if (i + 1 < n) {
+      const float t1 = along_[i + 1];
+      const Vector2 segNormal = Perp(out2);
+      for (; k < static_cast<size_t>(keyCount) && keys[k] < t1; ++k) {
+        if (keys[k] <= t) continue;
+        float u = (keys[k] - t) / (t1 - t);
+        emit(pixels_[i] + (pixels_[i + 1] - pixels_[i]) * u, segNormal,
+             0.5f * WidthAt(keys[k]) * ppu, keys[k]);
+      }
+    }
+    lastDir = out2;
   }
   std::uint32_t* idx = mesh.indices;
-  for (std::uint32_t s = 0; s + 1 < n; ++s) {
-    const std::uint32_t k = mesh.base + 2 * s;
-    *idx++ = k, *idx++ = k + 1, *idx++ = k + 2;
-    *idx++ = k + 1, *idx++ = k + 3, *idx++ = k + 2;
+  for (std::uint32_t s = 0; s + 1 < points; ++s) {
+    const std::uint32_t v = mesh.base + 2 * s;
+    *idx++ = v, *idx++ = v + 1, *idx++ = v + 2;
+    *idx++ = v + 1, *idx++ = v + 3, *idx++ = v + 2;
   }
 }
 

@@ -33,6 +33,7 @@ RandomSource& ParticleSystem::rng() {
 }
 
 void ParticleSystem::Play() {
+  autoPlayPending_ = false;
   if (!playing_) time_ = 0, emitCarry_ = 0;
   playing_ = emitting_ = true;
 }
@@ -43,10 +44,8 @@ void ParticleSystem::Stop(bool clear) {
 }
 
 void ParticleSystem::OnEnable() {
-  if (playOnAwake) {
-    playing_ = false;
-    Play();
-  }
+  // Decided at the first update, so fields set right after AddComponent or activation count.
+  autoPlayPending_ = true;
 }
 
 void ParticleSystem::OnDisable() {
@@ -55,6 +54,13 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::Update() {
+  if (autoPlayPending_) {
+    autoPlayPending_ = false;
+    if (playOnAwake) {
+      playing_ = false;
+      Play();
+    }
+  }
   Simulate(Time::deltaTime());
 }
 

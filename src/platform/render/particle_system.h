@@ -9,6 +9,8 @@
 //   ps->Play();
 //
 // The simulation advances in Update with the scaled frame time; Simulate(dt) does it by hand.
+// With playOnAwake the system starts at its first update after being enabled (a pooled effect
+// restarts each time it is taken out again).
 #pragma once
 
 #include <vector>
@@ -116,6 +118,7 @@ class ParticleSystem : public Renderer {
 
   std::vector<Particle> particles_;
   bool playing_ = false, emitting_ = false;
+  bool autoPlayPending_ = false;
   float time_ = 0;       // within the current cycle
   float emitCarry_ = 0;  // fractional particles owed by the rate
   RandomSource fallback_{7};

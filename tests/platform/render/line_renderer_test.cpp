@@ -1,0 +1,142 @@
+#include "platform/render/line_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "render_test_util.h"
+#include "support/test_runtime.h"
+
+namespace {
+
+using namespace platform;
+using testing_support::TestRuntime;
+
+CameraView ReferenceView() {
+  CameraView v;
+  v.center = {0, 0};
+  v.pixelsPerUnit = 192;
+  v.width = 1080, v.height = 1920;
+  return v;
+}
+
+LineRenderer* MakeLine(const std::vector<Vector3>& points, float width) {
+  auto* line = GameObject::Create("Line")->AddComponent<LineRenderer>();
+  line->SetPositionCount(static_cast<int>(points.size()));
+  for (size_t i = 0; i < points.size(); ++i) line->SetPosition(static_cast<int>(i), points[i]);
+  line->widthMultiplier = width;
+  return line;
+}
+
+float Dist(const DrawVertex& a, const DrawVertex& b) {
+  return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+TEST(LineRendererTest, TwoPointLineIsOneQuadOfTheRightWidthAndPlace) {
+  TestRuntime t;
+  LineRenderer* line = MakeLine({{-1, 0, 0}, {1, 0, 0}}, 0.5f);
+  DrawList list;
+  line->Submit(list, ReferenceView());
+  ASSERT_EQ(list.commands().size(), 1u);
+  ASSERT_EQ(list.vertices().size(), 4u);
+  ASSERT_EQ(list.indices().size(), 6u);
+  const auto& v = list.vertices();
+  EXPECT_NEAR(Dist(v[0], v[1]), 0.5f * 192, 1e-3);
+  EXPECT_NEAR((v[0].x + v[1].x) / 2, 540 - 192, 1e-3);
+  EXPECT_NEAR((v[0].y + v[1].y) / 2, 960, 1e-3);
+  EXPECT_NEAR((v[2].x + v[3].x) / 2, 540 + 192, 1e-3);
+  for (std::uint32_t i : list.indices()) EXPECT_LT(i, 4u);
+}
+
+TEST(LineRendererTest, ManyPointLineIsOneIndexedListWithUvsInsideTheUnitSquare) {
+  TestRuntime t;
+  std::vector<Vector3> pts;
+  for (int i = 0; i < 190; ++i) {
+    float a = i * 0.09f;
+    // A curling strand with a few repeated points and a hairpin turn.
+    pts.push_back({std::cos(a) * (1 + i * 0.01f), -i * 0.02f + std::sin(a), 0});
+    if (i == 50 || i == 51) pts.back() = pts[49];
+  }
+  pts[120] = pts[118];
+  LineRenderer* line = MakeLine(pts, 0.2f);
+  line->widthCurve = {{0, 1}, {1, 0.2f}};
+  line->material()->SetMainTexture(Texture::Solid(8, 8, 0xFFFFFFFF));
+  DrawList list;
+  line->Submit(list, ReferenceView());
+  ASSERT_EQ(list.commands().size(), 1u) << "one strand is one draw";
+  EXPECT_EQ(list.vertices().size(), 2u * 190);
+  EXPECT_EQ(list.indices().size(), 6u * 189);
+  float lastU = -1;
+  for (size_t i = 0; i < list.vertices().size(); ++i) {
+    const DrawVertex& v = list.vertices()[i];
+    ASSERT_TRUE(std::isfinite(v.x) && std::isfinite(v.y)) << i;
+    ASSERT_GE(v.u, 0.0f);
+    ASSERT_LE(v.u, 1.0f);
+    ASSERT_GE(v.v, 0.0f);
+    ASSERT_LE(v.v, 1.0f);
+    if (i % 2 == 0) {
+      EXPECT_GE(v.u, lastU) << "u runs along the line";
+      lastU = v.u;
+    }
+  }
+  EXPECT_EQ(list.vertices().front().u, 0.0f);
+  EXPECT_EQ(list.vertices().back().u, 1.0f);
+  for (std::uint32_t i : list.indices()) ASSERT_LT(i, 380u);
+  // The mitre never makes the strip wider than twice the width on a bend.
+  for (size_t i = 0; i < 190; ++i) {
+    float w = line->WidthAt(list.vertices()[2 * i].u) * 192;
+    EXPECT_LE(Dist(list.vertices()[2 * i], list.vertices()[2 * i + 1]), 2 * w + 1e-2) << i;
+  }
+}
+
+TEST(LineRendererTest, ColoursComeFromTheGradientTimesTheMaterialTint) {
+  TestRuntime t;
+  LineRenderer* line = MakeLine({{-1, 0, 0}, {0, 0, 0}, {1, 0, 0}}, 0.1f);
+  line->colorGradient.SetKeys({{Color(1, 0, 0), 0}, {Color(0, 0, 1), 1}}, {{1, 0}, {0.5f, 1}});
+  line->material()->SetColor("_Color", Color(0.5f, 1, 1, 1));
+  DrawList list;
+  line->Submit(list, ReferenceView());
+  const auto& v = list.vertices();
+  EXPECT_EQ(v[0].r, 128);
+  EXPECT_EQ(v[0].b, 0);
+  EXPECT_EQ(v[0].a, 255);
+  EXPECT_EQ(v[2].r, 64);  // half way: (0.5, 0, 0.5) * tint
+  EXPECT_EQ(v[2].b, 128);
+  EXPECT_EQ(v[4].b, 255);
+  EXPECT_EQ(v[4].a, 128);
+}
+
+TEST(LineRendererTest, LocalSpaceFollowsTheTransformAndShortLinesDrawNothing) {
+  TestRuntime t;
+  LineRenderer* line = MakeLine({{0, 0, 0}, {1, 0, 0}}, 0.1f);
+  line->useWorldSpace = false;
+  line->transform()->SetPosition({1, 2, 0});
+  DrawList list;
+  line->Submit(list, ReferenceView());
+  ASSERT_EQ(list.vertices().size(), 4u);
+  EXPECT_NEAR((list.vertices()[0].x + list.vertices()[1].x) / 2, 540 + 192, 1e-3);
+  EXPECT_NEAR((list.vertices()[0].y + list.vertices()[1].y) / 2, 960 - 2 * 192, 1e-3);
+  list.Clear();
+  line->SetPositionCount(1);
+  line->Submit(list, ReferenceView());
+  EXPECT_TRUE(list.empty());
+}
+
+TEST(LineRendererTest, RedrawingReusesItsMemory) {
+  TestRuntime t;
+  std::vector<Vector3> pts(150);
+  for (int i = 0; i < 150; ++i) pts[i] = {i * 0.01f, std::sin(i * 0.1f), 0};
+  LineRenderer* line = MakeLine(pts, 0.1f);
+  DrawList list;
+  line->Submit(list, ReferenceView());
+  const DrawVertex* before = list.vertices().data();
+  for (int frame = 0; frame < 5; ++frame) {
+    list.Clear();
+    auto& p = line->mutablePositions();
+    for (int i = 0; i < 150; ++i) p[i].y = std::sin(i * 0.1f + frame);
+    line->Submit(list, ReferenceView());
+  }
+  EXPECT_EQ(list.vertices().data(), before) << "the vertex buffer was reallocated";
+}
+
+}  // namespace
