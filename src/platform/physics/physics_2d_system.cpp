@@ -12,6 +12,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/scene.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/polygon_2d.h"
 #include "platform/physics/rigidbody_2d.h"
@@ -358,6 +359,9 @@ struct Physics2DSystem::Impl : public b2ContactFilter {
   void Deliver(Collider2D* self, Collider2D* other, int kind) {
     GameObject* go = self->gameObject();
     if (!go || go->IsDestroyRequested() || !go->activeInHierarchy()) return;
+    // A scene that is unloading tears its objects down in no useful order; nothing in it
+    // should hear about contacts ending on the way.
+    if (go->scene() && !go->scene()->isLoaded()) return;
     std::vector<Ref<Component>> targets;
     for (auto& c : go->components())
       if (c->IsBehaviour()) targets.emplace_back(c.get());
