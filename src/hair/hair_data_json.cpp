@@ -11,9 +11,12 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// Round half to even regardless of the current rounding mode.
-int RoundHalfEven(float v) {
-  const double d = static_cast<double>(v);
+}  // namespace
+
+// Independent of the current floating-point rounding mode.
+int RoundHalfToEven(float v) {
+  if (std::isnan(v)) return 0;
+  const double d = std::clamp(static_cast<double>(v), -2147483647.0, 2147483647.0);
   const double fl = std::floor(d);
   const double diff = d - fl;
   double r;
@@ -26,9 +29,13 @@ int RoundHalfEven(float v) {
   return static_cast<int>(r);
 }
 
+namespace {
+
 int Channel(float c) {
   // A channel outside 0..1 would spill into its neighbour's digits and corrupt the colour.
-  return std::clamp(RoundHalfEven(c * 255.0f), 0, 255);
+  if (!(c > 0.0f)) return 0;
+  if (c >= 1.0f) return 255;
+  return RoundHalfToEven(c * 255.0f);
 }
 
 bool Fail(std::string* error, const std::string& why) {

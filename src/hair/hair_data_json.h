@@ -47,6 +47,8 @@ struct HairDataJson {
 
 // Colours are kept as R * 1000000 + G * 1000 + B with each channel in 0..255, rounded to the
 // nearest integer with halves going to the even neighbour. Alpha is not kept.
+// Nearest integer, halves to the even neighbour (0.5 -> 0, 1.5 -> 2, 127.5 -> 128).
+int RoundHalfToEven(float v);
 int GetIntFromColor(platform::Color color);
 platform::Color GetColorFromInt(int colorInt);
 

@@ -1,0 +1,207 @@
+// One hair strand: owns its node chain, draws itself as one textured line of quadratic curves
+// through the nodes, runs the picked tool every frame while the finger is down, opens and closes
+// the gravity window, and keeps the look the tools give it (texture style, colours, length).
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/global_value.h"
+#include "hair/hair_data_json.h"
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
+#include "platform/core/math.h"
+#include "platform/core/prefab.h"
+#include "platform/core/ref.h"
+#include "platform/core/scene_manager.h"
+#include "platform/render/gradient.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/material.h"
+#include "platform/render/sprite.h"
+#include "platform/render/sprite_renderer.h"
+
+namespace salon {
+
+class HairNode;
+
+// The strand must not know the scene controllers, yet a release of the spray or the dryer moves
+// their tutorial on. Each scene sets its hook while its controller lives and clears it after;
+// an empty hook reads as "that controller is not there".
+struct HairSceneHooks {
+  // SetActiveTools(step) on the cut scene's controller.
+  static inline std::function<void(int)> cutSceneSetActiveTools;
+  // SetActiveTools(step) on the clean scene's controller.
+  static inline std::function<void(int)> cleanSceneSetActiveTools;
+};
+
+class HairController : public platform::Component {
+ public:
+  static constexpr int kGradientSlots = 8;
+  static constexpr int numberOfPoint = 10;
+  static constexpr float kPhysicWindowSeconds = 3.0f;
+
+  // ---- Structure (set by the strand template). ----
+  platform::Ref<HairNode> hairRoot;
+  std::vector<platform::Ref<HairNode>> hairNodeList;
+  platform::Ref<platform::LineRenderer> lineRenderer;
+  int maxHairNodeQty = 0;
+  int currentHairNodeQty = 0;
+  std::vector<platform::PrefabRef> bubbleList;
+  platform::Ref<platform::SpriteRenderer> rootSpriteRenderer;
+  platform::SpriteRef rootSprite;
+  platform::PrefabRef snowParticle;
+  platform::PrefabRef lightParticle;
+  platform::PrefabRef hairDrop_Scissors;
+  platform::PrefabRef hairDrop_Trimmer;
+  platform::PrefabRef hairDrop_Shave;
+  platform::MaterialRef mat;
+  platform::MaterialRef matICE;
+  platform::MaterialRef matSUN;
+
+  // ---- Tool reach, in scene units. ----
+  float soapRadius = 0.25f;
+  float showerRadius = 0.7f;
+  float towelRadius = 0.5f;
+  float combRadius = 0.5f;
+  float brushRadius = 0.25f;
+  float maxRotateInWindAngle = 5.0f;
+  float cut_Distance = 0.5f;
+  float growHair_Distance = 0.5f;
+  float curl_Distance = 0.25f;
+  float magicCurl_Distance = 0.25f;
+  float magic_Distance = 0.25f;
+  float color_Distance = 0.25f;
+
+  // ---- State. ----
+  bool hasBubbleInHair = false;
+  platform::Ref<platform::GameObject> windPar;
+  platform::Vector3 EmitWindPosition;
+  float lastEulerAngle = 999.0f;
+  HairState previousHairState = HairState::None;
+  bool isBackHair = false;
+  platform::Ref<platform::Transform> parentTransform;
+  bool isBeingPulled = false;
+  float distanceToTouch = 0.0f;
+  float currentDistanceToTouch = 0.0f;
+  int touchNodeIndex = -1;
+  float nodeToTouchDistance = 0.0f;
+  bool isDisablePhysic = true;
+  float physicTimer = 0.0f;
+  platform::Ref<platform::Transform> circlePos;
+  float circleRadius = 0.0f;
+  HairTextureState currentTextureState = HairTextureState::Straight_Normal;
+  bool isThinningHair = true;
+  int currentWavyIndex = 0;
+  platform::Gradient gradient;
+  std::array<platform::Color, kGradientSlots> gradientColorArray{};
+  float huePoint_1 = 1.0f / 6.0f;
+  float huePoint_2 = 1.0f / 3.0f;
+  float huePoint_3 = 1.0f / 2.0f;
+  float huePoint_4 = 2.0f / 3.0f;
+  float huePoint_5 = 5.0f / 6.0f;
+  platform::Ref<platform::GameObject> currentSmoke;
+  bool canSpawnParticle = true;
+  bool isGrowing = false;
+  int currentGrowPoint = 0;
+  platform::Vector3 p0, p1, p2, position;
+  float t = 0.0f;
+  float pointStep = 0.1f;
+
+  // ---- Lifecycle. ----
+  void Start() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+  void LateUpdate() override;
+
+  // ---- Calls made by the character. ----
+  void SetTransformParent(platform::Transform* ParentTransform);
+  void SetLeftHair(bool isLeftHair);
+  void SetFaceCircleCollider(platform::Transform* CirclePos, float CircleHardRadius,
+                             float CircleSoftRadius);
+  void SetBackHair(bool IsBackHair) { isBackHair = IsBackHair; }
+
+  // ---- Gravity window. ----
+  void EnablePhysicOnHair();
+  void DisablePhysicOnHair();
+
+  // ---- Touch notifications. ----
+  void StartTouchOnScreen() {}
+  void StopTouchOnScreen();
+  void OnSceneLoaded(platform::Scene* scene, platform::LoadSceneMode mode);
+
+  // ---- Line drawing. ----
+  void UpdateHair_LineRenderer();
+  void UpdateHair_LineRenderer_WhileGrowing();
+  // The point count that matches q active nodes: 0, 2 for one node, else 10q - 8.
+  static int PointCountFor(int q);
+
+  // ---- Tool handlers, one per tool, run once per frame while the finger is down. ----
+  using Handler = void (HairController::*)();
+  // The handler of a tool; null for the tools that do nothing on the strand.
+  static Handler HandlerFor(ToolEnum tool);
+
+  // Tool effects still to come: washing, drying and combing; cutting and growing; styling,
+  // colouring and the magic finishes. Until then they leave the strand as it is.
+  void UpdateHair_Soap() {}
+  void UpdateHair_Towel() {}
+  void UpdateHair_OnWind() {}
+  void UpdateHair_Comb() {}
+  void UpdateHair_Brush() {}
+  void UpdateHair_CutThinningHair() {}
+  void UpdateHair_CutStraightHair() {}
+  void UpdateHair_TrimmingHair() {}
+  void UpdateHair_ShavingHair() {}
+  void UpdateHair_GrowingHair() {}
+  void UpdateHair_WavyHair() {}
+  void UpdateHair_StraightenHair() {}
+  void UpdateHair_CurlHair() {}
+  void UpdateHair_BraidHair() {}
+  void UpdateHair_ColorHair() {}
+  void UpdateHair_Magic_1() {}
+  void UpdateHair_Magic_2() {}
+  // The shower acts through its own object; still to come with the washing tools.
+  void UpdateHair_OnShower(platform::Color /*newColor*/, float /*ShowerPosX*/) {}
+
+  // Release of the dryer (the hair falls back) and of the spray (the blown shape stays).
+  void UpdateHair_OffWind();
+  void UpdateHair_OffWindAndFreeze();
+
+  // ---- Textures and colours. ----
+  int GetIndexForTextureFromLength() const;
+  void UpdateTextureForHair();
+  void SetColorForHair(int nodeIndex);
+  void SetGradient();
+  void SetGradientColorArray(platform::Color color1, platform::Color color2, platform::Color color3,
+                             platform::Color color4, platform::Color color5, platform::Color color6,
+                             platform::Color color7, platform::Color color8);
+  platform::Color GetRandomColorFromColor(platform::Color sourceColor, int gradientIndex) const;
+  float GetHueOfBrighterColor(float sourceHue, float brighterValue) const;
+  static float GetSaturationOfBrighterColor(float sourceSaturation, float brighterValue);
+  static float GetValueOfBrighterColor(float sourceValue, float brighterValue);
+
+  // ---- Save and restore. ----
+  HairDataJson GetHairData() const;
+  HairGradient GetHairGradient() const;
+  // Returns false, logs an error and leaves the strand as it is when the record does not fit
+  // this strand (fewer than 8 colours or alphas, more nodes than the strand, unknown state).
+  bool LoadHairData(const HairDataJson& hairData);
+  void SetHairGradient(const HairGradient& hairGradient);
+  static int GetIntFromColor(platform::Color color) { return salon::GetIntFromColor(color); }
+  static platform::Color GetColorFromInt(int colorInt) { return salon::GetColorFromInt(colorInt); }
+
+  // World position of node i of the list; past the end, the tip marker below the last node.
+  platform::Vector3 NodePosition(int i) const;
+
+ private:
+  void SubscribeTouch();
+  void UnsubscribeTouch();
+  void DrawLine(bool growing);
+  platform::Vector3 TipPosition(int lastActive) const;
+  static const std::array<float, kGradientSlots>& KeyTimes();
+
+  bool subscribedSceneLoaded_ = false;
+};
+
+}  // namespace salon

@@ -1,0 +1,188 @@
+#include "hair/touch_controller.h"
+
+#include <cmath>
+
+#include "app/global_value.h"
+#include "app/sound_controller.h"
+#include "hair/simple_pool.h"
+#include "hair/texture_manager.h"
+#include "platform/core/input_state.h"
+#include "platform/core/transform.h"
+#include "platform/render/sprite_renderer.h"
+
+namespace salon {
+
+using platform::Vector2;
+using platform::Vector3;
+
+void TouchController::Awake() {
+  // A later controller does not replace a live one: the strands stay subscribed to the first.
+  if (!instance) instance = this;
+  widthSize = static_cast<float>(platform::Screen::width());
+  heightSize = static_cast<float>(platform::Screen::height());
+}
+
+float TouchController::ConvertToTransformPosX(float canvasPos) const {
+  return (widthSize / heightSize) * ((canvasPos / widthSize - 0.5f) * 10.0f);
+}
+
+float TouchController::ConvertToTransformPosY(float canvasPos) const {
+  return canvasPos * 10.0f / heightSize - 5.0f;
+}
+
+bool TouchController::CheckIfTouchValid() const {
+  const float x = currentPosX, y = currentPosY;
+  for (const auto& box : listBlockBoxCollider) {
+    if (!box.transform) continue;
+    const Vector3 c = box.transform->position();
+    const Vector3 k = box.transform->localScale();
+    if (std::fabs(x - c.x) <= box.size.x * k.x * 0.5f &&
+        std::fabs(y - c.y) <= box.size.y * k.y * 0.5f)
+      return false;
+  }
+  for (const auto& panel : listBlockTransform) {
+    if (!panel.transform) continue;
+    const Vector3 c = panel.transform->position();
+    const Vector3 k = panel.transform->localScale();
+    if (std::fabs(x - c.x) <= panel.width * k.x / kPanelUnitsPerSceneUnit * 0.5f &&
+        std::fabs(y - c.y) <= panel.height * k.y / kPanelUnitsPerSceneUnit * 0.5f)
+      return false;
+  }
+  return true;
+}
+
+void TouchController::Update() {
+  if (GlobalValue::IsOpenColorBoard) return;
+  const Vector3 pointer = platform::Input::mousePosition();
+  if (platform::Input::GetMouseButtonDown(0)) {
+    currentPosX = ConvertToTransformPosX(pointer.x);
+    currentPosY = ConvertToTransformPosY(pointer.y);
+    intialTouchPos = currentTouchPos = {currentPosX, currentPosY};
+    deltaVector = Vector2::zero();
+    if (CheckIfTouchValid()) {
+      isTouching = true;
+      StartTouching.Raise();
+      touchPosList.clear();
+      touchPosList.push_back({currentPosX, currentPosY, 0});
+    }
+  }
+  if (platform::Input::GetMouseButton(0) && isTouching) {
+    intialTouchPos = {currentPosX, currentPosY};
+    const Vector2 now{ConvertToTransformPosX(pointer.x), ConvertToTransformPosY(pointer.y)};
+    deltaVector = now - intialTouchPos;
+    currentPosX = now.x;
+    currentPosY = now.y;
+    currentTouchPos = now;
+    DisplayToolEffect();
+  }
+  if (platform::Input::GetMouseButtonUp(0) && isTouching) {
+    isTouching = false;
+    StopTouching.Raise();
+    EndDisplayToolEffect();
+  }
+}
+
+void TouchController::ShowPeriodicEffect(const platform::PrefabRef& effect, int period,
+                                         bool tintWithPicked) {
+  if (touchPosList.size() == 1 && effect) {
+    platform::GameObject* go = SimplePool::Spawn(
+        effect, Vector3{currentTouchPos.x, currentTouchPos.y, 0}, platform::Quaternion::identity());
+    currentEffectGO = go;
+    if (go && tintWithPicked) {
+      platform::Color c = TextureManager::instance ? TextureManager::instance->colorForColorTouch
+                                                   : platform::Color{1, 0, 0, 1};
+      c.a = 0.25f;
+      // The puff's pictures carry its start colour until particle effects take it over.
+      for (auto* sr : go->GetComponentsInChildren<platform::SpriteRenderer>(true)) sr->color = c;
+    }
+  }
+  if (touchPosList.size() >= static_cast<size_t>(period)) touchPosList.clear();
+  touchPosList.push_back(Vector3::zero());
+}
+
+void TouchController::DisplayToolEffect() {
+  switch (GlobalValue::CurrentPickedTool) {
+    case ToolEnum::Tool_Towel:
+    case ToolEnum::Tool_Comb:
+    case ToolEnum::Tool_Brush:
+      ShowPeriodicEffect(StarPar, kSparkleFrames, false);
+      break;
+    case ToolEnum::Tool_Scissors_Thining:
+    case ToolEnum::Tool_Scissors_Straight:
+    case ToolEnum::Tool_Trimmer: {
+      if (touchPosList.size() > static_cast<size_t>(kCutLinePoints - 1))
+        touchPosList.erase(touchPosList.begin());
+      touchPosList.push_back({currentPosX, currentPosY, 0});
+      if (cutLineRenderer) {
+        cutLineRenderer->SetPositionCount(static_cast<int>(touchPosList.size()));
+        for (size_t i = 0; i < touchPosList.size(); ++i)
+          cutLineRenderer->SetPosition(static_cast<int>(i), touchPosList[i]);
+      }
+      break;
+    }
+    case ToolEnum::Tool_Colors:
+      ShowPeriodicEffect(colorSmoke, kSmokeFrames, true);
+      break;
+    default:
+      break;
+  }
+}
+
+void TouchController::EndDisplayToolEffect() {
+  switch (GlobalValue::CurrentPickedTool) {
+    case ToolEnum::Tool_Scissors_Thining:
+    case ToolEnum::Tool_Scissors_Straight:
+    case ToolEnum::Tool_Trimmer:
+      if (cutLineRenderer) cutLineRenderer->SetPositionCount(0);
+      break;
+    default:
+      break;
+  }
+}
+
+platform::AudioClipRef TouchController::ClipForTool(ToolEnum tool) const {
+  switch (tool) {
+    case ToolEnum::Tool_Soap:
+      return soapSound;
+    case ToolEnum::Tool_Shower:
+      return waterSound;
+    case ToolEnum::Tool_Wind:
+    case ToolEnum::Tool_Spray:
+      return windSound;
+    case ToolEnum::Tool_Comb:
+    case ToolEnum::Tool_Brush:
+      return combSound;
+    case ToolEnum::Tool_Scissors_Thining:
+    case ToolEnum::Tool_Scissors_Straight:
+      return scissorsSound;
+    case ToolEnum::Tool_Trimmer:
+      return trimmerSound;
+    case ToolEnum::Tool_Razor:
+      return shaveSound;
+    case ToolEnum::Tool_GrowHair:
+      return growHairSound;
+    case ToolEnum::Tool_Wavy:
+    case ToolEnum::Tool_Straightener:
+    case ToolEnum::Tool_Curl:
+    case ToolEnum::Tool_Braid:
+      return curlSound;
+    case ToolEnum::Tool_Magic1:
+    case ToolEnum::Tool_Magic2:
+      return magicSound;
+    default:
+      return nullptr;
+  }
+}
+
+void TouchController::PlaySound() {
+  SoundController* sound = SoundController::instance.get();
+  if (!sound || !sound->isTurnOnEffect) return;
+  platform::AudioSource* channel = sound->effectAudioSource.get();
+  if (!channel || channel->isPlaying()) return;
+  platform::AudioClipRef clip = ClipForTool(GlobalValue::CurrentPickedTool);
+  if (!clip) return;
+  channel->clip = clip;
+  channel->Play();
+}
+
+}  // namespace salon
