@@ -51,7 +51,7 @@ inline constexpr double kPixelsPerUnit = 192;
 
 struct Bone {
   std::string name;
-  std::string parent;  // empty for the root
+  std::string parent;   // empty for the root
   double x = 0, y = 0;  // setup position in drawing space (world, not local)
   double rotation = 0;  // local rotation in degrees (counter-clockwise)
 };
