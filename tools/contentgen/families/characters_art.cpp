@@ -703,9 +703,16 @@ const std::vector<Look>& Looks() {
     // Black hair would leave a black cap; a soft warm charcoal reads better and still darker
     // than the strands' later keys.
     l[4].cap = "#2B2530";
+    // Default clothes, as the character rig dresses each one.
+    const int clothes[] = {6, 3, 2, 4, 1, 5, 2, 3, 1};
+    for (size_t i = 0; i < l.size(); ++i) l[i].clothes = clothes[i];
     return l;
   }();
   return looks;
+}
+
+int SleeveOfDress(int v) {
+  return (v == 1 || v == 5 || v == 7 || v == 10) ? 0 : v;
 }
 
 const Look* FindLook(const std::string& id) {
@@ -741,15 +748,18 @@ std::vector<Slot> Slots(const Look& look) {
                              {"Neck", "Neck", "Neck"},
                              {"Body", "Body", "Body"}};
   if (look.male) {
-    slots.push_back({"Shirt_1", "Body", "Shirt_1"});
-    slots.push_back({"L_Shirt_1", "L_Arm", "L_Shirt_1"});
-    slots.push_back({"R_Shirt_1", "R_Arm", "R_Shirt_1"});
+    const std::string v = std::to_string(look.clothes);
+    slots.push_back({"Shirt_1", "Body", "Shirt_" + v});
+    slots.push_back({"L_Shirt_1", "L_Arm", "L_Shirt_" + v});
+    slots.push_back({"R_Shirt_1", "R_Arm", "R_Shirt_" + v});
     slots.push_back({"L_Shirt_B_7", "L_Forearm", "L_Shirt_B_0"});
     slots.push_back({"R_Shirt_B_7", "R_Forearm", "R_Shirt_B_0"});
   } else {
-    slots.push_back({"Dress", "Body", "Dress_1"});
-    slots.push_back({"L_Dress", "L_Arm", "L_Dress_0"});
-    slots.push_back({"R_Dress", "R_Arm", "R_Dress_0"});
+    const std::string v = std::to_string(look.clothes);
+    const std::string u = std::to_string(SleeveOfDress(look.clothes));
+    slots.push_back({"Dress", "Body", "Dress_" + v});
+    slots.push_back({"L_Dress", "L_Arm", "L_Dress_" + u});
+    slots.push_back({"R_Dress", "R_Arm", "R_Dress_" + u});
   }
   slots.push_back({"Head", "Head", "Head"});
   slots.push_back({"Scalp", "Head", "Scalp"});
@@ -940,11 +950,11 @@ std::string PortraitSvg(const Look& look) {
   const std::string body = CompositeBody(look, true, &defs);
   // Head and shoulders inside a round frame.
   const double w = kPortraitWidth, h = kPortraitHeight;
-  const double scale = 0.58;
+  const double scale = 0.54;
   defs += "<clipPath id='frame'>" + svg::Circle(w / 2, h / 2, w / 2 - 8, "") + "</clipPath>";
   std::string content = svg::Circle(w / 2, h / 2, w / 2 - 8, "fill='" + std::string(bg) + "'");
   content += "<g clip-path='url(#frame)'>" +
-             svg::Group("translate(" + Num(w / 2) + " " + Num(h / 2 + 0.58 * 300) + ") scale(" +
+             svg::Group("translate(" + Num(w / 2) + " " + Num(h / 2 + scale * 330) + ") scale(" +
                             Num(scale) + ")",
                         body) +
              "</g>";

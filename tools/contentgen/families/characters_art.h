@@ -36,7 +36,11 @@ struct Look {
   int lashes = 2;                 // lashes at each outer corner
   double browTilt = 0;            // degrees; positive lifts the outer ends
   int frontAnchors = 12;          // hair anchors along the hairline (the rest are back hair)
+  int clothes = 1;                // the dress or shirt worn by default (the setup attachments)
 };
+
+// The sleeve a girl wears with dress v: sleeveless dresses go with bare arms (0).
+int SleeveOfDress(int v);
 
 const std::vector<Look>& Looks();
 const Look* FindLook(const std::string& id);
