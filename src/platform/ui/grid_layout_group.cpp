@@ -1,0 +1,128 @@
+#include "platform/ui/grid_layout_group.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/core/game_object.h"
+#include "platform/ui/rect_transform.h"
+
+namespace platform {
+
+namespace {
+
+std::vector<RectTransform*> LayoutChildren(const Transform* t) {
+  std::vector<RectTransform*> out;
+  for (Transform* c : t->children()) {
+    if (!c->gameObject()->activeSelf()) continue;
+    if (auto* rt = c->gameObject()->GetComponent<RectTransform>()) out.push_back(rt);
+  }
+  return out;
+}
+
+int CeilDiv(int a, int b) {
+  return b <= 0 ? 0 : (a + b - 1) / b;
+}
+
+}  // namespace
+
+void GridLayoutGroup::Awake() {
+  RectTransform::Of(gameObject());
+}
+
+void GridLayoutGroup::CellCounts(int n, int& columns, int& rows) const {
+  const Rect r = RectTransform::Of(gameObject())->rect();
+  const int fixed = std::max(1, constraintCount);
+  if (constraint == Constraint::FixedColumnCount) {
+    columns = fixed;
+    rows = std::max(1, CeilDiv(n, columns));
+    return;
+  }
+  if (constraint == Constraint::FixedRowCount) {
+    rows = fixed;
+    columns = std::max(1, CeilDiv(n, rows));
+    return;
+  }
+  // As many cells as fit inside the padding, at least one.
+  const float w = r.width - padding.left - padding.right + spacing.x;
+  const float h = r.height - padding.top - padding.bottom + spacing.y;
+  const int fitX =
+      cellSize.x + spacing.x > 0
+          ? std::max(1, static_cast<int>(std::floor(w / (cellSize.x + spacing.x) + 0.001f)))
+          : 1;
+  const int fitY =
+      cellSize.y + spacing.y > 0
+          ? std::max(1, static_cast<int>(std::floor(h / (cellSize.y + spacing.y) + 0.001f)))
+          : 1;
+  if (startAxis == Axis::Horizontal) {
+    columns = fitX;
+    rows = std::max(1, CeilDiv(n, columns));
+  } else {
+    rows = fitY;
+    columns = std::max(1, CeilDiv(n, rows));
+  }
+}
+
+Vector2 GridLayoutGroup::PreferredSize() const {
+  const int n = static_cast<int>(LayoutChildren(transform()).size());
+  int cols = 1, rows = 1;
+  CellCounts(n, cols, rows);
+  if (n > 0 && startAxis == Axis::Horizontal) cols = std::min(cols, n);
+  if (n > 0 && startAxis == Axis::Vertical) rows = std::min(rows, n);
+  return {padding.left + padding.right + cols * cellSize.x + std::max(0, cols - 1) * spacing.x,
+          padding.top + padding.bottom + rows * cellSize.y + std::max(0, rows - 1) * spacing.y};
+}
+
+void GridLayoutGroup::Apply() {
+  RectTransform* self = RectTransform::Of(gameObject());
+  const auto children = LayoutChildren(transform());
+  const int n = static_cast<int>(children.size());
+  if (n == 0) return;
+  int cols = 1, rows = 1;
+  CellCounts(n, cols, rows);
+  // Cells actually used along each axis.
+  const int usedX = startAxis == Axis::Horizontal ? std::min(cols, n) : CeilDiv(n, rows);
+  const int usedY = startAxis == Axis::Horizontal ? CeilDiv(n, cols) : std::min(rows, n);
+  const Rect r = self->rect();
+  const float needX = usedX * cellSize.x + (usedX - 1) * spacing.x;
+  const float needY = usedY * cellSize.y + (usedY - 1) * spacing.y;
+  const float alignX = (static_cast<int>(childAlignment) % 3) * 0.5f;
+  const float alignY = (static_cast<int>(childAlignment) / 3) * 0.5f;  // 0 = top
+  const float startX = padding.left + (r.width - padding.left - padding.right - needX) * alignX;
+  const float startY = padding.top + (r.height - padding.top - padding.bottom - needY) * alignY;
+  const bool fromRight = startCorner == Corner::UpperRight || startCorner == Corner::LowerRight;
+  const bool fromBottom = startCorner == Corner::LowerLeft || startCorner == Corner::LowerRight;
+
+  for (int i = 0; i < n; ++i) {
+    int x, y;
+    if (startAxis == Axis::Horizontal) {
+      x = i % usedX;
+      y = i / usedX;
+    } else {
+      x = i / usedY;
+      y = i % usedY;
+    }
+    if (fromRight) x = usedX - 1 - x;
+    if (fromBottom) y = usedY - 1 - y;
+    RectTransform* c = children[static_cast<size_t>(i)];
+    // Hung from the parent's top-left corner; the position places the child's pivot.
+    c->SetAnchors({0, 1}, {0, 1});
+    c->SetSizeDelta(cellSize);
+    const Vector2 pv = c->pivot();
+    c->SetAnchoredPosition({startX + x * (cellSize.x + spacing.x) + cellSize.x * pv.x,
+                            -(startY + y * (cellSize.y + spacing.y)) - cellSize.y * (1 - pv.y)});
+  }
+}
+
+void ContentSizeFitter::Apply() {
+  auto* grid = GetComponent<GridLayoutGroup>();
+  if (!grid) return;
+  RectTransform* rt = RectTransform::Of(gameObject());
+  const Vector2 size = grid->PreferredSize();
+  if (horizontalFit == FitMode::PreferredSize)
+    rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, size.x);
+  if (verticalFit == FitMode::PreferredSize)
+    rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, size.y);
+}
+
+}  // namespace platform

@@ -1,0 +1,207 @@
+#include "platform/ui/ui_system.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/game_object.h"
+#include "platform/input/event_system.h"
+#include "platform/render/render_system.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/grid_layout_group.h"
+#include "platform/ui/rect_transform.h"
+
+namespace platform {
+
+UISystem* UISystem::Install(Runtime& runtime) {
+  if (auto* ui = runtime.GetSystem<UISystem>()) return ui;
+  auto* ui = runtime.AddSystem(std::make_unique<UISystem>());
+  ui->runtime_ = &runtime;
+  EventSystem* es = EventSystem::Install(runtime);
+  es->uiRaycaster = [ui](Vector2 screen) { return ui->Raycast(screen); };
+  ui->HookOverlay();
+  return ui;
+}
+
+UISystem* UISystem::current() {
+  Runtime* rt = Runtime::Current();
+  return rt ? rt->GetSystem<UISystem>() : nullptr;
+}
+
+UISystem::~UISystem() {
+  if (!runtime_) return;
+  // The render system may already be gone when it was added before us.
+  if (auto* rs = runtime_->GetSystem<RenderSystem>(); rs && rs == overlayOwner_)
+    rs->RemoveOverlay(overlayToken_);
+  if (auto* es = runtime_->GetSystem<EventSystem>()) es->uiRaycaster = nullptr;
+}
+
+void UISystem::HookOverlay() {
+  if (!runtime_) return;
+  auto* rs = runtime_->GetSystem<RenderSystem>();
+  if (!rs || rs == overlayOwner_) return;
+  overlayOwner_ = rs;
+  overlayToken_ = rs->AddOverlay(
+      kOverlayOrder, [this](DrawList& list, Vector2 screenSize) { Draw(list, screenSize); });
+}
+
+void UISystem::Animate(Runtime&) {
+  // The render system may be added after the first canvas.
+  HookOverlay();
+  // Game code reading UI positions in LateUpdate sees this frame's layout.
+  UpdateLayout();
+}
+
+void UISystem::Register(Canvas* canvas) {
+  if (std::find(canvases_.begin(), canvases_.end(), canvas) == canvases_.end())
+    canvases_.push_back(canvas);
+}
+
+void UISystem::Unregister(Canvas* canvas) {
+  std::erase(canvases_, canvas);
+}
+
+std::vector<Canvas*> UISystem::Layers() const {
+  std::vector<Canvas*> layers;
+  for (Canvas* c : canvases_)
+    if (c->isActiveAndEnabled() && c->drawsOwnLayer()) layers.push_back(c);
+  std::stable_sort(layers.begin(), layers.end(),
+                   [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  return layers;
+}
+
+void UISystem::LayoutBranch(GameObject* go) {
+  if (!go->activeInHierarchy()) return;
+  if (auto* fitter = go->GetComponent<ContentSizeFitter>(); fitter && fitter->enabled())
+    fitter->Apply();
+  if (auto* rt = go->GetComponent<RectTransform>()) rt->Sync();
+  if (auto* grid = go->GetComponent<GridLayoutGroup>(); grid && grid->enabled()) grid->Apply();
+  for (Transform* c : go->transform()->children()) LayoutBranch(c->gameObject());
+}
+
+void UISystem::UpdateLayout() {
+  for (Canvas* c : Layers())
+    if (c->isRootCanvas()) LayoutBranch(c->gameObject());
+}
+
+namespace {
+
+UIDrawContext ContextFor(const Canvas* layer, Vector2 screenSize) {
+  UIDrawContext ctx;
+  const Canvas* root = layer->rootCanvas();
+  ctx.root = root->transform();
+  ctx.rootRect = RectTransform::Of(root->gameObject())->rect();
+  ctx.scale = root->scaleFactor();
+  ctx.screenSize = screenSize;
+  // Groups above a nested layer still fade it.
+  if (Transform* p = layer->transform()->parent())
+    ctx.alpha = CanvasGroup::AlphaAt(p->gameObject());
+  return ctx;
+}
+
+// Narrows the clip to a mask's rectangle (its screen bounds).
+void ClipTo(UIDrawContext& ctx, const RectTransform* rt) {
+  const Rect r = rt->rect();
+  const Transform* t = rt->transform();
+  const Vector2 ps[4] = {
+      ctx.ToPixels(t, {r.xMin(), r.yMin()}), ctx.ToPixels(t, {r.xMin(), r.yMax()}),
+      ctx.ToPixels(t, {r.xMax(), r.yMax()}), ctx.ToPixels(t, {r.xMax(), r.yMin()})};
+  float x0 = ps[0].x, x1 = ps[0].x, y0 = ps[0].y, y1 = ps[0].y;
+  for (const auto& p : ps)
+    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+  int cx0 = static_cast<int>(std::floor(x0 + 0.5f)), cy0 = static_cast<int>(std::floor(y0 + 0.5f));
+  int cx1 = static_cast<int>(std::floor(x1 + 0.5f)), cy1 = static_cast<int>(std::floor(y1 + 0.5f));
+  if (ctx.clipped) {
+    cx0 = std::max(cx0, ctx.clip.x), cy0 = std::max(cy0, ctx.clip.y);
+    cx1 = std::min(cx1, ctx.clip.x + ctx.clip.width),
+    cy1 = std::min(cy1, ctx.clip.y + ctx.clip.height);
+  }
+  ctx.clipped = true;
+  ctx.clip = {cx0, cy0, std::max(0, cx1 - cx0), std::max(0, cy1 - cy0)};
+}
+
+bool ClipContains(const UIDrawContext& ctx, Vector2 screen) {
+  if (!ctx.clipped) return true;
+  const float x = screen.x, y = ctx.screenSize.y - screen.y;
+  return x >= ctx.clip.x && x < ctx.clip.x + ctx.clip.width && y >= ctx.clip.y &&
+         y < ctx.clip.y + ctx.clip.height;
+}
+
+// Groups on this object change alpha and raycast blocking for it and everything below.
+bool ApplyGroups(GameObject* go, UIDrawContext& ctx, bool& blocks) {
+  for (auto* g : go->GetComponents<CanvasGroup>()) {
+    if (!g->enabled()) continue;
+    if (g->ignoreParentGroups) {
+      ctx.alpha = g->alpha;
+      blocks = g->blocksRaycasts;
+    } else {
+      ctx.alpha *= g->alpha;
+      blocks = blocks && g->blocksRaycasts;
+    }
+  }
+  return blocks;
+}
+
+}  // namespace
+
+void UISystem::DrawBranch(GameObject* go, DrawList& list, UIDrawContext ctx, bool top) {
+  if (!go->activeInHierarchy()) return;
+  if (!top) {
+    if (auto* c = go->GetComponent<Canvas>(); c && c->enabled() && c->drawsOwnLayer()) return;
+  }
+  bool blocks = true;
+  ApplyGroups(go, ctx, blocks);
+  if (auto* mask = go->GetComponent<RectMask2D>(); mask && mask->enabled())
+    ClipTo(ctx, RectTransform::Of(go));
+  for (auto* g : go->GetComponents<Graphic>())
+    if (g->isActiveAndEnabled()) g->Populate(list, ctx);
+  for (Transform* c : go->transform()->children()) DrawBranch(c->gameObject(), list, ctx, false);
+}
+
+void UISystem::Draw(DrawList& list, Vector2 screenSize) {
+  UpdateLayout();
+  for (Canvas* layer : Layers()) {
+    UIDrawContext ctx = ContextFor(layer, screenSize);
+    DrawBranch(layer->gameObject(), list, ctx, true);
+  }
+}
+
+void UISystem::RaycastBranch(GameObject* go, Vector2 screen, UIDrawContext ctx, bool top,
+                             Graphic*& hit) {
+  if (!go->activeInHierarchy()) return;
+  if (!top) {
+    if (auto* c = go->GetComponent<Canvas>(); c && c->enabled() && c->drawsOwnLayer()) return;
+  }
+  bool blocks = true;
+  // A group that lets the pointer through does so for its whole branch.
+  if (!ApplyGroups(go, ctx, blocks)) return;
+  if (auto* mask = go->GetComponent<RectMask2D>(); mask && mask->enabled()) {
+    ClipTo(ctx, RectTransform::Of(go));
+    if (!ClipContains(ctx, screen)) return;
+  }
+  for (auto* g : go->GetComponents<Graphic>()) {
+    if (!g->raycastTarget || !g->isActiveAndEnabled()) continue;
+    if (g->HitLocal(ctx.ScreenToLocal(g->transform(), screen))) hit = g;  // later draws on top
+  }
+  for (Transform* c : go->transform()->children())
+    RaycastBranch(c->gameObject(), screen, ctx, false, hit);
+}
+
+GameObject* UISystem::Raycast(Vector2 screen) {
+  UpdateLayout();
+  const Vector2 size{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+  auto layers = Layers();
+  for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
+    Canvas* layer = *it;
+    if (Transform* p = layer->transform()->parent();
+        p && !CanvasGroup::BlocksRaycastsAt(p->gameObject()))
+      continue;
+    Graphic* hit = nullptr;
+    RaycastBranch(layer->gameObject(), screen, ContextFor(layer, size), true, hit);
+    if (hit) return hit->gameObject();
+  }
+  return nullptr;
+}
+
+}  // namespace platform
