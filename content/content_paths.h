@@ -188,6 +188,12 @@ inline std::string HouseAdIcon(int i) {
   return "UI/Ads/HouseAdIcon" + std::to_string(i);
 }
 inline constexpr const char* kAdClose = "UI/Ads/Close";
+// The more-games wall's default set: its record "moregames", the badges and one icon per game
+// (the same games as the house ads, in the same order).
+inline constexpr const char* kMoreGamesFolder = "CrossPromotion/defaultMoreGames";
+inline constexpr std::array<const char*, 3> kMoreGamesIcons = {"cupcake_cloud", "puppy_picnic",
+                                                               "starlight_choo_choo"};
+inline constexpr std::array<const char*, 2> kMoreGamesBadges = {"new", "hot"};
 
 // ---- Sounds. ---------------------------------------------------------------------------------
 inline constexpr const char* kClick = "Sounds/Click";
@@ -259,6 +265,9 @@ inline std::vector<std::string> InterfaceAndEffectPictures() {
     p.push_back(HouseAd(i));
     p.push_back(HouseAdIcon(i));
   }
+  for (const char* icon : kMoreGamesIcons) p.push_back(std::string(kMoreGamesFolder) + "/" + icon);
+  for (const char* badge : kMoreGamesBadges)
+    p.push_back(std::string(kMoreGamesFolder) + "/" + badge);
   return p;
 }
 

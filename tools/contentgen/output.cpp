@@ -102,6 +102,24 @@ bool IsPicture(const std::string& output) {
   return output.size() > 4 && output.compare(output.size() - 4, 4, ".png") == 0;
 }
 
+// The shared generator code every family uses; a change there rebuilds everything.
+std::string SharedSourcesStamp() {
+  const fs::path here = fs::path(__FILE__).parent_path();
+  uint64_t hash = 14695981039346656037ull;
+  for (const char* name : {"svg.h", "svg.cpp", "svg_render.cpp", "wav_writer.cpp", "synth.h",
+                           "synth.cpp", "ui_art.cpp", "output.cpp"}) {
+    std::error_code error;
+    if (fs::exists(here / name, error)) hash = Fnv1a(hash, ReadFile(here / name));
+  }
+  return std::to_string(hash);
+}
+
+std::string SourceStamp(const std::string& file) {
+  std::error_code error;
+  if (file.empty() || !fs::exists(file, error)) return "";
+  return std::to_string(Fnv1a(14695981039346656037ull, ReadFile(file)));
+}
+
 }  // namespace
 
 std::vector<Family>& Families() {
@@ -147,8 +165,12 @@ void Registry::AddCopy(const std::string& output, const fs::path& source) {
 
 RunResult Run(const RunOptions& options) {
   Registry registry(options.sourceDir);
+  // When the tool runs away from its source tree the stamps are empty and the version strings
+  // alone decide.
+  const std::string shared = SharedSourcesStamp();
   for (const Family& family : Families()) {
-    registry.SetFamily(family.name, family.version);
+    registry.SetFamily(family.name,
+                       family.version + "|" + shared + "|" + SourceStamp(family.sourceFile));
     family.registerJobs(registry);
   }
 

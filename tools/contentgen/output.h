@@ -61,26 +61,30 @@ class Registry {
   std::string familyVersion_;
 };
 
-// A content family: a name, a version stamp (bump it when the generator's code changes in a way
-// the recipes do not show) and the function that registers its jobs.
+// A content family: a name, a version stamp and the function that registers its jobs.
 struct Family {
   std::string name;
   std::string version;
   std::function<void(Registry&)> registerJobs;
+  // The family's source file: its bytes join every hash of the family, so editing a generator
+  // rebuilds what it makes even when no recipe text changes.
+  std::string sourceFile;
 };
 
 std::vector<Family>& Families();
 
 struct FamilyRegistrar {
-  FamilyRegistrar(std::string name, std::string version, std::function<void(Registry&)> fn) {
-    Families().push_back({std::move(name), std::move(version), std::move(fn)});
+  FamilyRegistrar(std::string name, std::string version, std::function<void(Registry&)> fn,
+                  std::string sourceFile = "") {
+    Families().push_back(
+        {std::move(name), std::move(version), std::move(fn), std::move(sourceFile)});
   }
 };
 
 // At namespace scope in a family's source file:
 //   CONTENTGEN_FAMILY(effects, "3", RegisterEffects);
 #define CONTENTGEN_FAMILY(name, version, fn) \
-  static ::contentgen::FamilyRegistrar contentgen_family_##name(#name, version, fn)
+  static ::contentgen::FamilyRegistrar contentgen_family_##name(#name, version, fn, __FILE__)
 
 struct RunOptions {
   fs::path sourceDir;

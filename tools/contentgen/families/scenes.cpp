@@ -405,6 +405,16 @@ std::string HouseAdIcon(int index) {
   return Doc(size, size, s);
 }
 
+std::string BadgeSvg(bool hot) {
+  // A round sticker on a wall icon's corner: a star for new games, a flame-like heart for hot.
+  const double size = 96;
+  std::string s = Circle(48, 52, 40, "fill='" + std::string(kPlum) + "' opacity='0.2'");
+  s += Circle(48, 46, 40, Fill(hot ? kCoral : kMint));
+  s += hot ? Path("M48 70 C22 52 28 28 48 40 C68 28 74 52 48 70Z", Fill("#FFFFFF", 5))
+           : Path(StarPath(48, 47, 26, 11, 5), Fill("#FFFFFF", 5));
+  return Doc(size, size, s);
+}
+
 void RegisterScenes(Registry& r) {
   r.AddSvg(P(paths::kHomeBackground), 1080, 1920, HomeBackground());
   r.AddSvg(P(paths::kHomeTitle), 900, 420, Title());
@@ -416,7 +426,11 @@ void RegisterScenes(Registry& r) {
   for (int i = 1; i <= paths::kHouseAdCount; ++i) {
     r.AddSvg(paths::HouseAd(i) + ".png", 1080, 1920, HouseAd(i));
     r.AddSvg(paths::HouseAdIcon(i) + ".png", 256, 256, HouseAdIcon(i));
+    r.AddSvg(std::string(paths::kMoreGamesFolder) + "/" + paths::kMoreGamesIcons[i - 1] + ".png",
+             256, 256, HouseAdIcon(i));
   }
+  r.AddSvg(std::string(paths::kMoreGamesFolder) + "/new.png", 96, 96, BadgeSvg(false));
+  r.AddSvg(std::string(paths::kMoreGamesFolder) + "/hot.png", 96, 96, BadgeSvg(true));
 }
 
 }  // namespace

@@ -220,7 +220,7 @@ Buffer Wrong() {
 }
 
 Buffer Unlock() {
-  Buffer b = Arpeggio({79, 84, 88, 91}, 0.07, 0.45, 0.6, false);
+  Buffer b = Arpeggio({79, 84, 88, 91}, 0.07, 0.45, 0.55, false);
   Fade(b, 0.002, 0.15);
   return b;
 }
