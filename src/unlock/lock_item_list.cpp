@@ -1,0 +1,32 @@
+#include "unlock/lock_item_list.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/log.h"
+
+namespace salon::lock_item_list {
+
+std::optional<std::vector<std::string>> Parse(const std::string& text, const std::string& key) {
+  std::vector<std::string> names;
+  if (text.empty()) return names;
+  nlohmann::json j = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (j.is_discarded() || !j.is_array()) {
+    platform::Log::Error("Stored item list '" + key + "' is not a JSON array; read as empty");
+    return std::nullopt;
+  }
+  for (const auto& e : j) {
+    if (e.is_string()) {
+      names.push_back(e.get<std::string>());
+    } else {
+      platform::Log::Warning("Stored item list '" + key + "' holds a non-text entry " + e.dump() +
+                             "; skipped");
+    }
+  }
+  return names;
+}
+
+std::string Write(const std::vector<std::string>& names) {
+  return nlohmann::json(names).dump();
+}
+
+}  // namespace salon::lock_item_list
