@@ -5,6 +5,7 @@
 #include "hair/hair_controller.h"
 #include "hair/hair_node.h"
 #include "hair/hair_strand_builder.h"
+#include "hair/simple_pool.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/transform.h"
@@ -64,14 +65,24 @@ const StrandEffects& Effects() {
 
 }  // namespace
 
+void EffectLifetime::OnEnable() {
+  StartRoutine(ReturnLater());
+}
+
+platform::Routine EffectLifetime::ReturnLater() {
+  co_await platform::Wait{seconds};
+  SimplePool::Despawn(gameObject());
+}
+
 PrefabRef MakePictureEffectPrefab(const std::string& name, const std::string& picturePath,
-                                  int sortingOrder) {
+                                  int sortingOrder, float lifetimeSeconds) {
   auto picture = std::make_shared<LazySprite>();
   picture->path = picturePath;
-  return platform::MakePrefab(name, [picture, sortingOrder](GameObject& go) {
+  return platform::MakePrefab(name, [picture, sortingOrder, lifetimeSeconds](GameObject& go) {
     auto* sr = go.AddComponent<platform::SpriteRenderer>();
     sr->sprite = picture->Get();
     sr->sortingOrder = sortingOrder;
+    if (lifetimeSeconds > 0) go.AddComponent<EffectLifetime>()->seconds = lifetimeSeconds;
   });
 }
 

@@ -6,16 +6,28 @@
 #include <string>
 
 #include "hair/strand_template.h"
+#include "platform/core/component.h"
 #include "platform/core/prefab.h"
 
 namespace salon {
 
 class HairController;
 
+// Gives a pooled effect back to its pool a while after it was shown: the finger effects are
+// taken from the pool every few frames and nobody else returns them.
+class EffectLifetime : public platform::Component {
+ public:
+  float seconds = 1.0f;
+  void OnEnable() override;
+
+ private:
+  platform::Routine ReturnLater();
+};
+
 // Effect templates that show one picture by resource path. A missing picture is logged once and
-// the effect stays empty.
+// the effect stays empty. With `lifetimeSeconds` > 0 an instance goes back to the pool by itself.
 platform::PrefabRef MakePictureEffectPrefab(const std::string& name, const std::string& picturePath,
-                                            int sortingOrder = 20);
+                                            int sortingOrder = 20, float lifetimeSeconds = 0.0f);
 
 // The strand prefab for a template; the character instantiates one per hair anchor.
 platform::PrefabRef MakeStrandPrefab(const StrandTemplate& tmpl);

@@ -1,0 +1,270 @@
+#include "hair/hair_lab_scene.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "app/sound_controller.h"
+#include "hair/hair_controller.h"
+#include "hair/strand_prefab.h"
+#include "hair/texture_manager.h"
+#include "hair/touch_controller.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/game_object.h"
+#include "platform/core/input_state.h"
+#include "platform/core/log.h"
+#include "platform/core/transform.h"
+#include "platform/render/camera.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/material.h"
+#include "platform/render/sprite.h"
+#include "platform/render/texture.h"
+
+namespace salon {
+
+using platform::Color;
+using platform::GameObject;
+using platform::Vector2;
+using platform::Vector3;
+
+namespace {
+
+constexpr Vector2 kHeadCentre{0.0f, 1.5f};
+constexpr float kHeadRadius = 1.25f;
+constexpr int kFrontStrands = 16;
+constexpr int kBackStrands = 9;
+
+// A round picture with a soft plum outline, drawn once per colour.
+platform::SpriteRef Disc(Color fill, float radiusUnits, bool outline) {
+  const int r = static_cast<int>(radiusUnits * platform::kDefaultPixelsPerUnit);
+  const int size = 2 * r + 4;
+  const Color plum = Color::Hex("#5B3A5E");
+  const float edge = outline ? 6.0f : 0.0f;
+  std::vector<std::uint8_t> px(static_cast<size_t>(size * size * 4), 0);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      const float dx = static_cast<float>(x) - size / 2.0f + 0.5f;
+      const float dy = static_cast<float>(y) - size / 2.0f + 0.5f;
+      const float d = std::sqrt(dx * dx + dy * dy);
+      const float cover = std::clamp(static_cast<float>(r) - d + 0.5f, 0.0f, 1.0f);
+      if (cover <= 0) continue;
+      const Color c = (d > static_cast<float>(r) - edge) ? plum : fill;
+      auto* p = &px[static_cast<size_t>((y * size + x) * 4)];
+      p[0] = static_cast<std::uint8_t>(c.r * 255);
+      p[1] = static_cast<std::uint8_t>(c.g * 255);
+      p[2] = static_cast<std::uint8_t>(c.b * 255);
+      p[3] = static_cast<std::uint8_t>(cover * c.a * 255);
+    }
+  auto tex = std::make_shared<platform::Texture>(size, size, std::move(px), "LabDisc");
+  return platform::Sprite::Create(
+      tex, platform::Rect(0, 0, static_cast<float>(size), static_cast<float>(size)));
+}
+
+GameObject* Picture(const char* name, platform::SpriteRef sprite, Vector3 at, int order) {
+  GameObject* go = GameObject::Create(name);
+  go->transform()->SetPosition(at);
+  auto* sr = go->AddComponent<platform::SpriteRenderer>();
+  sr->sprite = std::move(sprite);
+  sr->sortingOrder = order;
+  return go;
+}
+
+// A warm chestnut that lightens toward the tips.
+void ColourStrand(HairController& hc) {
+  const Color root = Color::Hex("#7A4A2E"), tip = Color::Hex("#C98B55");
+  Color c[8];
+  for (int i = 0; i < 8; ++i) c[i] = Color::Lerp(root, tip, static_cast<float>(i) / 7.0f);
+  hc.SetGradientColorArray(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7]);
+  hc.SetGradient();
+}
+
+HairController* MakeStrand(platform::Transform* anchor, int index, bool back,
+                           platform::Transform* face) {
+  // Crown strands are short bangs so that the face stays in view; the sides and the back hang long.
+  const float angle =
+      std::atan2(anchor->position().y - kHeadCentre.y, anchor->position().x - kHeadCentre.x) *
+      platform::kRad2Deg;
+  const bool bangs = !back && angle > 55.0f && angle < 125.0f;
+  GameObject* go = platform::Instantiate(bangs ? ShortStrandPrefab() : LongStrandPrefab(),
+                                         anchor->position(), platform::Quaternion::identity());
+  go->SetName(anchor->gameObject()->name());
+  auto* hc = go->GetComponent<HairController>();
+  hc->SetTransformParent(anchor);
+  if (!back) hc->SetLeftHair(index % 2 == 1);
+  hc->SetFaceCircleCollider(face, kHeadRadius * 0.6f, kHeadRadius * 0.8f);
+  hc->SetBackHair(back);
+  if (back) hc->lineRenderer->sortingOrder = 1;
+  ColourStrand(*hc);
+  hc->UpdateTextureForHair();
+  hc->EnablePhysicOnHair();
+  return hc;
+}
+
+platform::AudioClipRef Clip(const char* path) {
+  return platform::AudioClip::Load(path);
+}
+
+}  // namespace
+
+const std::vector<ToolEnum>& HairLabScene::PickerTools() {
+  static const std::vector<ToolEnum> tools{
+      ToolEnum::Tool_Comb,
+      ToolEnum::Tool_Brush,
+      ToolEnum::Tool_Towel,
+      ToolEnum::Tool_Wind,
+      ToolEnum::Tool_Spray,
+      ToolEnum::Tool_Soap,
+      ToolEnum::Tool_Scissors_Thining,
+      ToolEnum::Tool_Scissors_Straight,
+      ToolEnum::Tool_Trimmer,
+      ToolEnum::Tool_Razor,
+      ToolEnum::Tool_GrowHair,
+      ToolEnum::Tool_Wavy,
+      ToolEnum::Tool_Straightener,
+      ToolEnum::Tool_Curl,
+      ToolEnum::Tool_Braid,
+      ToolEnum::Tool_Colors,
+      ToolEnum::Tool_Magic1,
+      ToolEnum::Tool_Magic2,
+  };
+  return tools;
+}
+
+void HairLabScene::Start() {
+  pickedIndex = 0;
+  ShowPickedTool();
+  StartRoutine(DressStrandsWhenTexturesLoaded());
+}
+
+platform::Routine HairLabScene::DressStrandsWhenTexturesLoaded() {
+  // BraidSun is the last set of the load sequence.
+  co_await platform::WaitUntil{[] {
+    return TextureManager::instance && !TextureManager::instance->texture_BraidSun.empty();
+  }};
+  for (auto& s : strands)
+    if (s) s->UpdateTextureForHair();
+}
+
+void HairLabScene::Update() {
+  if (!platform::Input::GetMouseButtonDown(0)) return;
+  TouchController* tc = TouchController::instance.get();
+  if (!tc) return;
+  const Vector3 p = platform::Input::mousePosition();
+  const Vector2 at{tc->ConvertToTransformPosX(p.x), tc->ConvertToTransformPosY(p.y)};
+  if (std::fabs(at.x - kPickerCentre.x) <= kPickerHalfSize &&
+      std::fabs(at.y - kPickerCentre.y) <= kPickerHalfSize)
+    PickNextTool();
+}
+
+void HairLabScene::PickNextTool() {
+  pickedIndex = (pickedIndex + 1) % static_cast<int>(PickerTools().size());
+  ShowPickedTool();
+}
+
+void HairLabScene::ShowPickedTool() {
+  const ToolEnum tool = PickerTools()[static_cast<size_t>(pickedIndex)];
+  GlobalValue::CurrentPickedTool = tool;
+  // Pick the colour the colour tool paints with right away, so it can be tried at once.
+  GlobalValue::HasPickedColor = true;
+  platform::Log::Info("HairLab: picked " + ToString(tool));
+  if (pickerIcon) {
+    // One hue per tool, so the picked tool can be told apart without text.
+    const float hue = static_cast<float>(pickedIndex) / static_cast<float>(PickerTools().size());
+    pickerIcon->color = TextureManager::HSVToRGB({hue, 0.55f, 1.0f});
+  }
+}
+
+void BuildHairLabScene(platform::Scene& /*scene*/) {
+  GameObject* cam = GameObject::Create("Main Camera");
+  cam->SetTag("MainCamera");
+  cam->AddComponent<platform::Camera>();
+
+  GameObject* textures = GameObject::Create("TextureManager");
+  textures->AddComponent<TextureManager>();
+
+  GameObject* soundGo = GameObject::Create("SoundController");
+  auto* effect = soundGo->AddComponent<platform::AudioSource>();
+  auto* music = soundGo->AddComponent<platform::AudioSource>();
+  music->outputGroup = "musicVolume";
+  auto* minigame = soundGo->AddComponent<platform::AudioSource>();
+  minigame->outputGroup = "musicVolume";
+  auto* sound = soundGo->AddComponent<SoundController>();
+  sound->effectAudioSource = effect;
+  sound->musicAudioSource = music;
+  sound->minigameBGAudioSource = minigame;
+
+  GameObject* touchGo = GameObject::Create("TouchController");
+  auto* tc = touchGo->AddComponent<TouchController>();
+  tc->curlSound = Clip("Sounds/Curl");
+  tc->magicSound = Clip("Sounds/Magic");
+  tc->combSound = Clip("Sounds/Comb");
+  tc->windSound = Clip("Sounds/Wind");
+  tc->shaveSound = Clip("Sounds/Shave");
+  tc->trimmerSound = Clip("Sounds/Trimmer");
+  tc->growHairSound = Clip("Sounds/GrowHair");
+  tc->scissorsSound = Clip("Sounds/Scissors");
+  tc->waterSound = Clip("Sounds/Water");
+  tc->soapSound = Clip("Sounds/Soap");
+  tc->StarPar = MakePictureEffectPrefab("StarPar", "Effects/Sparkle", 30, 0.6f);
+  tc->colorSmoke = MakePictureEffectPrefab("ColorSmoke", "Effects/ColorSmoke", 30, 0.8f);
+  GameObject* cutLine = GameObject::Create("CutLine");
+  auto* line = cutLine->AddComponent<platform::LineRenderer>();
+  line->widthMultiplier = 0.05f;
+  line->sortingOrder = 30;
+  line->material()->SetColor("_Color", Color::white());
+  tc->cutLineRenderer = line;
+
+  // The picker button: touches that start on it do not reach the hair.
+  GameObject* picker =
+      Picture("ToolPicker", Disc(Color::white(), 0.4f, true),
+              {HairLabScene::kPickerCentre.x, HairLabScene::kPickerCentre.y, 0}, 40);
+  tc->listBlockBoxCollider.push_back(
+      {picker->transform(),
+       {HairLabScene::kPickerHalfSize * 2, HairLabScene::kPickerHalfSize * 2}});
+
+  // Back strands hang behind the head, the scalp cap and the face sit between.
+  const Vector3 head{kHeadCentre.x, kHeadCentre.y, 0};
+  GameObject* face = Picture("Face", Disc(Color::Hex("#FFE3D1"), kHeadRadius, true), head, 5);
+  Picture("ScalpCap", Disc(Color::Hex("#5E3823"), kHeadRadius * 1.04f, false),
+          head + Vector3{0, 0.12f, 0}, 4);
+  const Color eye = Color::Hex("#5B3A5E");
+  Picture("EyeLeft", Disc(eye, 0.11f, false), head + Vector3{-0.42f, -0.15f, 0}, 6);
+  Picture("EyeRight", Disc(eye, 0.11f, false), head + Vector3{0.42f, -0.15f, 0}, 6);
+  const Color cheek = Color::Hex("#FF6FA8");
+  Picture("CheekLeft", Disc({cheek.r, cheek.g, cheek.b, 0.45f}, 0.14f, false),
+          head + Vector3{-0.7f, -0.45f, 0}, 6);
+  Picture("CheekRight", Disc({cheek.r, cheek.g, cheek.b, 0.45f}, 0.14f, false),
+          head + Vector3{0.7f, -0.45f, 0}, 6);
+
+  GameObject* lab = GameObject::Create("HairLab");
+  auto* controller = lab->AddComponent<HairLabScene>();
+  controller->pickerIcon = picker->GetComponent<platform::SpriteRenderer>();
+
+  // Front anchors along the hairline, from the right temple over the crown to the left one;
+  // back anchors in a lower arc behind the head.
+  GameObject* anchors = GameObject::Create("HairAnchors");
+  for (int i = 0; i < kFrontStrands + kBackStrands; ++i) {
+    const bool back = i >= kFrontStrands;
+    float angle;
+    float radius;
+    if (!back) {
+      angle = 20.0f + 140.0f * static_cast<float>(i) / (kFrontStrands - 1);
+      radius = kHeadRadius * 0.92f;
+    } else {
+      const int b = i - kFrontStrands;
+      angle = 0.0f + 180.0f * static_cast<float>(b) / (kBackStrands - 1);
+      radius = kHeadRadius * 0.98f;
+    }
+    const float rad = angle * platform::kDeg2Rad;
+    GameObject* a = GameObject::Create("HairAnchor_" + std::to_string(i), anchors->transform());
+    a->transform()->SetPosition(head + Vector3{std::cos(rad) * radius, std::sin(rad) * radius, 0});
+    controller->strands.emplace_back(MakeStrand(a->transform(), i, back, face->transform()));
+  }
+}
+
+void RegisterHairLabScene(platform::SceneManager& scenes) {
+  scenes.RegisterScene(kHairLabSceneName, BuildHairLabScene);
+}
+
+}  // namespace salon
