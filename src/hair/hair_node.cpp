@@ -87,19 +87,35 @@ float HairNode::CalculateMotorForce() {
   const Vector2 own = transform()->position().xy();
   const Vector2 parent = parentHairNode ? parentHairNode->transform()->position().xy() : own;
   directionVector = parent - own;
-  const float g = hairmath::SinDeg(hairmath::SignedAngle(directionVector, Vector2::down()));
+  const float g = hairmath::SinOfSignedAngle(directionVector, Vector2::down());
   platform::GameObject* child = childHairNode.get();
   if (!child) return g;
   const Vector2 toChild = child->transform()->position().xy() - own;
-  return g + hairmath::SinDeg(hairmath::SignedAngle(directionVector, toChild));
+  return g + hairmath::SinOfSignedAngle(directionVector, toChild);
 }
 
-void HairNode::RotateWithMinimumValue(float RotateAngle) {
-  if (std::fabs(RotateAngle) < 5.0f) {
-    const float world = transform()->WorldZAngle();
-    // Upside down: a minimum push keeps the strand from balancing upright.
-    if (world > 175.0f && world < 185.0f) RotateAngle = RotateAngle >= 0.0f ? 5.0f : -5.0f;
+namespace {
+
+// World angle strictly between 175 and 185 degrees. A strand node turns only about z, so its
+// world rotation is usually a pure z turn, whose cosine is w^2 - z^2: no trig needed per frame.
+bool IsUpsideDown(const platform::Transform* t) {
+  const platform::Quaternion q = t->rotation();
+  if (q.x == 0.0f && q.y == 0.0f) {
+    const double w = q.w, z = q.z;
+    const double n = w * w + z * z;
+    static const double kCos175 = std::cos(175.0 / 180.0 * 3.14159265358979323846);
+    return n > 0.0 && (w * w - z * z) / n < kCos175;
   }
+  const float world = t->WorldZAngle();
+  return world > 175.0f && world < 185.0f;
+}
+
+}  // namespace
+
+void HairNode::RotateWithMinimumValue(float RotateAngle) {
+  // Upside down: a minimum push keeps the strand from balancing upright.
+  if (std::fabs(RotateAngle) < 5.0f && IsUpsideDown(transform()))
+    RotateAngle = RotateAngle >= 0.0f ? 5.0f : -5.0f;
   transform()->RotateZ(-(RotateAngle - parentRotateAngle));
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace salon {
@@ -36,6 +37,19 @@ TEST(HairMathTest, SineOfDegrees) {
   EXPECT_NEAR(hairmath::SinDeg(90), 1.0f, 1e-6);
   EXPECT_NEAR(hairmath::SinDeg(-30), -0.5f, 1e-6);
   EXPECT_NEAR(hairmath::SinDeg(180), 0.0f, 1e-6);
+}
+
+TEST(HairMathTest, SineOfTheSignedAngleMatchesTheTwoStepReading) {
+  const std::vector<std::pair<Vector2, Vector2>> cases = {
+      {{0, 1}, {0, -1}},        {{1, 0}, {0, -1}}, {{-1, 0.2f}, {0, -1}}, {{0.3f, -2}, {0.31f, -2}},
+      {{1, 1}, {-1, -1.0001f}}, {{0, 0}, {1, 0}},  {{2, -1}, {-1, 3}},
+  };
+  for (const auto& [a, b] : cases)
+    EXPECT_NEAR(hairmath::SinOfSignedAngle(a, b), hairmath::SinDeg(hairmath::SignedAngle(a, b)),
+                2e-7)
+        << a.x << "," << a.y << " " << b.x << "," << b.y;
+  // Hanging straight: the strand's pi leaves a residue far below anything visible.
+  EXPECT_NEAR(hairmath::SinOfSignedAngle({0, 1}, {0, -1}), 0.0f, 1e-7);
 }
 
 }  // namespace

@@ -98,8 +98,10 @@ TEST_F(HairNodeTest, UpsideDownParentGetsTheMinimumTurn) {
     float expectedTurn;
   };
   const std::vector<Case> cases = {
-      {180, 0, 0, -5}, {180, 2, 0, -3}, {180, 0, -1, 5}, {176, 0, 4.9f, -5},
-      {180, 0, 6, -6}, {185, 0, 1, -1}, {175, 0, 1, -1}, {90, 1, 0, 1},
+      {180, 0, 0, -5},    {180, 2, 0, -3},    {180, 0, -1, 5},    {176, 0, 4.9f, -5},
+      {180, 0, 6, -6},    {185, 0, 1, -1},    {175, 0, 1, -1},    {90, 1, 0, 1},
+      {175.1f, 0, 1, -5}, {184.9f, 0, -2, 5}, {174.9f, 0, 1, -1}, {185.1f, 0, 1, -1},
+      {0, 0, 0, 0},
   };
   for (const auto& c : cases) {
     GameObject* go = GameObject::Create("P");

@@ -1,0 +1,259 @@
+// Cost of the hair: one strand under the comb, and a full head (56 strands x 20 nodes) with the
+// gravity window open and a comb on one strand, stepped and drawn (line points) every frame.
+// The same head built as Box2D chains (boxes of the same segment length, revolute joints with
+// the same limits) gives the reference the strand step is compared against. The executable
+// counts heap allocations so a frame that allocates shows up at once.
+#include <benchmark/benchmark.h>
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include "hair/hair_controller.h"
+#include "hair/hair_node.h"
+#include "hair/hair_node_phys_simulator.h"
+#include "hair/hair_strand_builder.h"
+#include "platform/core/engine.h"
+#include "platform/render/line_renderer.h"
+
+namespace {
+std::atomic<long long> gAllocations{0};
+}  // namespace
+
+// The replacements pair malloc with free themselves; GCC cannot see that across the pair.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t n) {
+  gAllocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) {
+  return operator new(n);
+}
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+  std::free(p);
+}
+
+namespace {
+
+using namespace platform;
+using salon::BuildHairStrand;
+using salon::HairNode;
+using salon::HairStrandPieces;
+using salon::StrandTemplate;
+
+constexpr int kStrands = 56;
+constexpr int kBackStrands = 26;
+constexpr float kDt = 1.0f / 60.0f;
+
+// Mean seconds per frame of the two simulation steps, for the ratio printed at the end.
+double gHairStepSeconds = 0;
+double gBox2DStepSeconds = 0;
+
+// A character's head of hair: anchors on an arc, front strands starting sideways the way the
+// character sets them up, every node but node 0 under gravity. Each strand carries the strand
+// controller and its line, which draws the 10q - 8 curve points.
+struct Head {
+  std::vector<HairStrandPieces> strands;
+  std::vector<salon::HairController*> controllers;
+  explicit Head(const StrandTemplate& t) {
+    strands.reserve(kStrands);
+    for (int a = 0; a < kStrands; ++a) {
+      GameObject* go = GameObject::Create("Strand");
+      const float u = static_cast<float>(a) / (kStrands - 1);
+      go->transform()->SetPosition({-1.2f + 2.4f * u, 2.0f + 0.3f * std::sin(u * 3.14159f), 0});
+      auto* line = go->AddComponent<LineRenderer>();
+      strands.push_back(BuildHairStrand(*go, t));
+      auto* hc = go->AddComponent<salon::HairController>();
+      hc->hairRoot = strands.back().hairRoot;
+      for (HairNode* n : strands.back().hairNodeList) hc->hairNodeList.emplace_back(n);
+      hc->lineRenderer = line;
+      hc->maxHairNodeQty = t.nodeCount;
+      hc->currentHairNodeQty = t.nodeCount;
+      line->SetPositionCount(salon::HairController::PointCountFor(t.nodeCount));
+      controllers.push_back(hc);
+      if (a < kStrands - kBackStrands)
+        strands.back().hairNodeList[0]->transform()->SetLocalZAngle(a % 2 ? -90.0f : 90.0f);
+      for (size_t i = 1; i < strands.back().hairNodeList.size(); ++i)
+        strands.back().hairNodeList[i]->EnablePhysic();
+    }
+  }
+  HairStrandPieces& combed() { return strands[kStrands / 2]; }
+  // The comb holds one strand: its gravity is off and it gets one drag step per frame.
+  void StartComb() {
+    for (HairNode* n : combed().hairNodeList) n->DisablePhysic();
+  }
+  void CombStep(long long frame) {
+    const float dir = (frame / 40) % 2 ? -1.0f : 1.0f;
+    combed().hairNodeList[12]->PullHairNode({0.03f * dir, -0.005f}, true);
+  }
+  // Every node's per-frame step in the runtime's order (parent first), then the comb.
+  void Step(long long frame) {
+    for (auto& s : strands)
+      for (HairNode* n : s.hairNodeList) n->Update();
+    CombStep(frame);
+  }
+  float Draw() {
+    float sum = 0;
+    for (salon::HairController* hc : controllers) {
+      hc->UpdateHair_LineRenderer();
+      sum += hc->lineRenderer->GetPosition(hc->lineRenderer->positionCount() - 1).x;
+    }
+    return sum;
+  }
+};
+
+void PrepareRuntime(Runtime& rt) {
+  Log::SetEcho(false);
+  rt.Frame(kDt);  // starts the components
+  rt.time().deltaTime = kDt;
+  rt.time().unscaledDeltaTime = kDt;
+}
+
+void BM_HairStrandComb(benchmark::State& state) {
+  Runtime rt;
+  GameObject* go = GameObject::Create("Strand");
+  HairStrandPieces s = BuildHairStrand(*go, StrandTemplate::Long());
+  PrepareRuntime(rt);
+  long long frame = 0;
+  const long long before = gAllocations.load();
+  for (auto _ : state) {
+    const float dir = (frame++ / 40) % 2 ? -1.0f : 1.0f;
+    s.hairNodeList[12]->PullHairNode({0.03f * dir, -0.005f}, true);
+    benchmark::DoNotOptimize(s.simulators.back()->rotateAngle);
+  }
+  state.counters["allocs_per_frame"] = benchmark::Counter(
+      static_cast<double>(gAllocations.load() - before), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_HairStrandComb);
+
+void BM_FullHead_HairStep(benchmark::State& state) {
+  Runtime rt;
+  Head head(StrandTemplate::Long());
+  PrepareRuntime(rt);
+  head.StartComb();
+  long long frame = 0;
+  const long long before = gAllocations.load();
+  const auto t0 = std::chrono::steady_clock::now();
+  for (auto _ : state) head.Step(frame++);
+  const auto t1 = std::chrono::steady_clock::now();
+  gHairStepSeconds = std::chrono::duration<double>(t1 - t0).count() / static_cast<double>(frame);
+  state.counters["allocs_per_frame"] = benchmark::Counter(
+      static_cast<double>(gAllocations.load() - before), benchmark::Counter::kAvgIterations);
+  state.counters["nodes"] = kStrands * StrandTemplate::Long().nodeCount;
+}
+BENCHMARK(BM_FullHead_HairStep);
+
+void BM_FullHead_HairStepAndLines(benchmark::State& state) {
+  Runtime rt;
+  Head head(StrandTemplate::Long());
+  PrepareRuntime(rt);
+  head.StartComb();
+  long long frame = 0;
+  const long long before = gAllocations.load();
+  for (auto _ : state) {
+    head.Step(frame++);
+    benchmark::DoNotOptimize(head.Draw());
+  }
+  state.counters["allocs_per_frame"] = benchmark::Counter(
+      static_cast<double>(gAllocations.load() - before), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_FullHead_HairStepAndLines);
+
+// The whole runtime frame around the same work, for what a real frame adds on top.
+void BM_FullHead_RuntimeFrameAndLines(benchmark::State& state) {
+  Runtime rt;
+  Head head(StrandTemplate::Long());
+  PrepareRuntime(rt);
+  head.StartComb();
+  long long frame = 0;
+  // The controllers draw their lines in their own after-update step.
+  for (auto _ : state) {
+    rt.Frame(kDt);
+    head.CombStep(frame++);
+  }
+}
+BENCHMARK(BM_FullHead_RuntimeFrameAndLines);
+
+void BM_FullHead_Box2DStep(benchmark::State& state) {
+  const StrandTemplate& t = StrandTemplate::Long();
+  b2World world(b2Vec2(0.0f, -9.81f));
+  world.SetAllowSleeping(false);
+  b2BodyDef anchorDef;
+  b2Body* anchor = world.CreateBody(&anchorDef);
+  b2PolygonShape box;
+  box.SetAsBox(0.02f, t.segmentLength * 0.5f);
+  const float limit = t.maxRotateAngle_HairMode * b2_pi / 180.0f;
+  for (int a = 0; a < kStrands; ++a) {
+    const float u = static_cast<float>(a) / (kStrands - 1);
+    const b2Vec2 root(-1.2f + 2.4f * u, 2.0f + 0.3f * std::sin(u * 3.14159f));
+    const float side = a < kStrands - kBackStrands ? (a % 2 ? 1.0f : -1.0f) : 0.0f;
+    b2Body* prev = anchor;
+    for (int i = 0; i < t.nodeCount; ++i) {
+      b2BodyDef def;
+      def.type = b2_dynamicBody;
+      // Front strands start sideways like the hair strands do.
+      const float along = (static_cast<float>(i) + 0.5f) * t.segmentLength;
+      def.position =
+          side != 0 ? b2Vec2(root.x + side * along, root.y) : b2Vec2(root.x, root.y - along);
+      def.angle = side * b2_pi * 0.5f;
+      b2Body* body = world.CreateBody(&def);
+      // Strands pass through each other, as the hair strands do.
+      b2FixtureDef fixture;
+      fixture.shape = &box;
+      fixture.density = 1.0f;
+      fixture.filter.groupIndex = -1;
+      body->CreateFixture(&fixture);
+      b2RevoluteJointDef joint;
+      const b2Vec2 pivot = side != 0 ? b2Vec2(root.x + side * i * t.segmentLength, root.y)
+                                     : b2Vec2(root.x, root.y - i * t.segmentLength);
+      joint.Initialize(prev, body, pivot);
+      joint.collideConnected = false;
+      // The top joint turns freely, like the top of the strand's drag chain.
+      joint.enableLimit = i > 0;
+      joint.lowerAngle = -limit;
+      joint.upperAngle = limit;
+      world.CreateJoint(&joint);
+      prev = body;
+    }
+  }
+  long long frames = 0;
+  const auto t0 = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    world.Step(kDt, 8, 3);
+    ++frames;
+  }
+  const auto t1 = std::chrono::steady_clock::now();
+  gBox2DStepSeconds = std::chrono::duration<double>(t1 - t0).count() / static_cast<double>(frames);
+  state.counters["bodies"] = world.GetBodyCount();
+}
+BENCHMARK(BM_FullHead_Box2DStep);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  if (gHairStepSeconds > 0 && gBox2DStepSeconds > 0)
+    std::printf("FullHead step: hair %.1f us, Box2D %.1f us, Box2D / hair = %.1fx\n",
+                gHairStepSeconds * 1e6, gBox2DStepSeconds * 1e6,
+                gBox2DStepSeconds / gHairStepSeconds);
+  return 0;
+}
