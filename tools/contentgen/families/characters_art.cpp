@@ -606,22 +606,20 @@ std::string BoyForearm(const Look& look, double side, int v) {
   return b;
 }
 
+std::string PantsBody(const Look& look) {
+  const std::string shorts = "M-84 40 L84 40 L92 196 L12 200 L0 120 L-12 200 L-92 196 Z";
+  std::string b = svg::Path(shorts, svg::Fill(look.shoes));
+  b += Soft(Stroke("M-60 80 L-66 180", 8, "#FFFFFF"), 0.4);
+  return b;
+}
+
 std::string LegsBody(const Look& look) {
   std::string b;
-  if (look.male) {
-    for (double side : {-1.0, 1.0}) {
-      b += Capsule(side * 36, 170, side * 38, 318, 34, look.skin);
-      b += Capsule(side * 38, 300, side * 38, 322, 36, "#FFFFFF");
-    }
-    // Shorts.
-    const std::string shorts = "M-84 60 L84 60 L92 196 L12 200 L0 120 L-12 200 L-92 196 Z";
-    b += svg::Path(shorts, svg::Fill(look.shoes));
-    b += Soft(Stroke("M-60 80 L-66 180", 8, "#FFFFFF"), 0.4);
-  } else {
-    for (double side : {-1.0, 1.0}) {
-      b += Capsule(side * 34, 180, side * 38, 330, 34, look.skin);
-      b += Capsule(side * 38, 296, side * 38, 330, 36, "#FFFFFF");
-    }
+  // The legs start well under the skirt or shorts so a bounce of the body never shows a gap.
+  for (double side : {-1.0, 1.0}) {
+    b +=
+        Capsule(side * (look.male ? 36 : 34), 120, side * 38, look.male ? 318 : 330, 34, look.skin);
+    b += Capsule(side * 38, look.male ? 300 : 296, side * 38, look.male ? 322 : 330, 36, "#FFFFFF");
   }
   const double shoeY = look.male ? 340 : 348;
   for (double side : {-1.0, 1.0}) {
@@ -743,10 +741,10 @@ std::vector<Bone> Bones(const Look& look) {
 }
 
 std::vector<Slot> Slots(const Look& look) {
-  std::vector<Slot> slots = {{"ScalpBack", "Head", "ScalpBack"},
-                             {"Legs", "root", "Legs"},
-                             {"Neck", "Neck", "Neck"},
-                             {"Body", "Body", "Body"}};
+  std::vector<Slot> slots = {{"ScalpBack", "Head", "ScalpBack"}, {"Legs", "root", "Legs"}};
+  if (look.male) slots.push_back({"Pants", "Body", "Pants"});
+  slots.push_back({"Neck", "Neck", "Neck"});
+  slots.push_back({"Body", "Body", "Body"});
   if (look.male) {
     const std::string v = std::to_string(look.clothes);
     slots.push_back({"Shirt_1", "Body", "Shirt_" + v});
@@ -775,7 +773,8 @@ std::vector<Piece> Pieces(const Look& look) {
   const double headTop = kHeadCentreY - f.ryTop * 1.1 - 16;
   pieces.push_back(MakePiece("ScalpBack", "ScalpBack", -f.rx * 1.1 - 12, headTop, f.rx * 1.1 + 12,
                              look.male ? -150 : -96, ScalpBack(look)));
-  pieces.push_back(MakePiece("Legs", "Legs", -110, look.male ? 50 : 170, 110, 380, LegsBody(look)));
+  pieces.push_back(MakePiece("Legs", "Legs", -110, 90, 110, 380, LegsBody(look)));
+  if (look.male) pieces.push_back(MakePiece("Pants", "Pants", -104, 26, 104, 214, PantsBody(look)));
   pieces.push_back(MakePiece("Neck", "Neck", -40, -150, 40, -70, NeckBody(look)));
   pieces.push_back(MakePiece("Body", "Body", -104, -110, 104, 50, TorsoSkin(look)));
   if (look.male) {

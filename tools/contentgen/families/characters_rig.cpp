@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <stdexcept>
 
 #include "characters_art.h"
 
@@ -158,7 +159,7 @@ json Animations(const Look& look) {
       {{"Body",
         {{"translate", Pairs({{0, 0, 0},
                               {0.2, 0, -10},
-                              {0.45, 0, 44},
+                              {0.45, 0, 28},
                               {0.7, 0, 0},
                               {0.8, 0, -6},
                               {1.0, 0, 0},
@@ -319,6 +320,7 @@ json SkeletonJson(const Look& look) {
       if (s.name == p.slot) boneName = s.bone;
     }
     const Bone* bone = FindBone(bones, boneName);
+    if (!bone) throw std::runtime_error(look.id + ": picture " + p.attachment + " has no slot");
     attachments[p.slot][p.attachment] = {{"type", "region"},
                                          {"path", PiecePath(look, p.attachment)},
                                          {"x", Round2(p.cx - bone->x)},
