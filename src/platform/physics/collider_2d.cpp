@@ -9,6 +9,7 @@
 #include "platform/physics/polygon_2d.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/sprite.h"
+#include "platform/render/sprite_renderer.h"
 
 namespace platform {
 
@@ -124,7 +125,15 @@ PolygonCollider2D::PolygonCollider2D()
 
 void PolygonCollider2D::SetPoints(std::vector<Vector2> pts) {
   points_ = std::move(pts);
+  pointsGiven_ = true;
   MarkShapeDirty();
+}
+
+void PolygonCollider2D::OnEnable() {
+  // Game code adds a polygon collider to a picture and expects it to fit the picture.
+  if (!pointsGiven_)
+    if (auto* sr = GetComponent<SpriteRenderer>(); sr && sr->sprite) SetFromSprite(*sr->sprite);
+  Collider2D::OnEnable();
 }
 
 void PolygonCollider2D::SetFromSprite(const Sprite& sprite, SpriteOutline mode,

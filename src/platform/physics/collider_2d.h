@@ -98,7 +98,8 @@ class PolygonCollider2D : public Collider2D {
     TrimmedRect,  // the rectangle around the sprite's opaque pixels
     ConvexHull,   // the convex hull of the sprite's opaque pixels
   };
-  // Without points of its own the collider is a unit square until SetPoints/SetFromSprite.
+  // Without points of its own the collider takes the convex hull of the sprite drawn by a
+  // SpriteRenderer on its object when it is first enabled, or else is a unit square.
   PolygonCollider2D();
   const std::vector<Vector2>& points() const { return points_; }
   void SetPoints(std::vector<Vector2> pts);
@@ -108,9 +109,11 @@ class PolygonCollider2D : public Collider2D {
   void SetFromSprite(const Sprite& sprite, SpriteOutline mode = SpriteOutline::ConvexHull,
                      int alphaThreshold = 0);
   void BuildShapes(std::vector<ColliderShape2D>& out) const override;
+  void OnEnable() override;
 
  private:
   std::vector<Vector2> points_;
+  bool pointsGiven_ = false;
 };
 
 // A chain of line segments; collides but has no inside.

@@ -5,6 +5,9 @@
 #include "physics_test_helpers.h"
 #include "platform/physics/physics_2d.h"
 #include "platform/physics/physics_2d_system.h"
+#include "platform/render/sprite.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/texture.h"
 #include "support/test_runtime.h"
 
 using namespace platform;
@@ -363,6 +366,64 @@ TEST(Collider2DShapes, CapsulePolygonAndEdgeOutlines) {
   probe->AddComponent<TriggerRecorder>(&notes);
   rt.RunFrames(3);
   EXPECT_TRUE(Reads(Kinds(notes, "Probe"), "ES+"));
+}
+
+}  // namespace
+
+namespace {
+
+// A w x h picture whose pixel (x, y counted from the top) is opaque where `opaque` says so.
+template <class F>
+SpriteRef Picture(int w, int h, F opaque, float ppu = 10) {
+  std::vector<std::uint8_t> px(static_cast<size_t>(w) * h * 4, 255);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      px[(static_cast<size_t>(y) * w + x) * 4 + 3] = opaque(x, y) ? 255 : 0;
+  auto tex = std::make_shared<Texture>(w, h, std::move(px), "test");
+  return Sprite::Create(tex, Rect(0, 0, static_cast<float>(w), static_cast<float>(h)), {0.5f, 0.5f},
+                        ppu);
+}
+
+TEST(PolygonFromSprite, OutlineFollowsTheOpaquePixels) {
+  TestRuntime rt;
+  // A disc of radius 8 px in a 20 x 20 picture at 10 px per unit: radius 0.8 units.
+  SpriteRef disc = Picture(20, 20, [](int x, int y) {
+    float dx = x + 0.5f - 10, dy = y + 0.5f - 10;
+    return dx * dx + dy * dy <= 64;
+  });
+  struct Case {
+    PolygonCollider2D::SpriteOutline mode;
+    Vector2 point;
+    bool inside;
+  };
+  using O = PolygonCollider2D::SpriteOutline;
+  const Case cases[] = {
+      {O::ConvexHull, {0.7f, 0}, true},     {O::ConvexHull, {0.9f, 0}, false},
+      {O::ConvexHull, {0.7f, 0.7f}, false},  // a corner of the square around the disc
+      {O::TrimmedRect, {0.7f, 0.7f}, true}, {O::TrimmedRect, {0.85f, 0}, false},
+  };
+  GameObject* go = GameObject::Create("Disc");
+  auto* poly = go->AddComponent<PolygonCollider2D>();
+  for (const Case& c : cases) {
+    poly->SetFromSprite(*disc, c.mode);
+    EXPECT_EQ(poly->OverlapPoint(c.point), c.inside)
+        << (c.mode == O::ConvexHull ? "hull " : "rect ") << c.point.x << "," << c.point.y;
+  }
+}
+
+TEST(PolygonFromSprite, RowsCountFromTheTopOfThePicture) {
+  TestRuntime rt;
+  SpriteRef topHalf = Picture(20, 20, [](int, int y) { return y < 10; });
+  GameObject* go = GameObject::Create("Top");
+  go->AddComponent<SpriteRenderer>()->sprite = topHalf;
+  auto* poly = go->AddComponent<PolygonCollider2D>();  // fits itself to the picture
+  EXPECT_TRUE(poly->OverlapPoint({0, 0.5f}));
+  EXPECT_FALSE(poly->OverlapPoint({0, -0.5f}));
+
+  SpriteRef clear = Picture(20, 20, [](int, int) { return false; });
+  poly->SetFromSprite(*clear);
+  EXPECT_TRUE(poly->OverlapPoint({0, -0.9f}));  // the whole picture stands in
+  EXPECT_TRUE(rt.Logged("no opaque pixels"));
 }
 
 }  // namespace
