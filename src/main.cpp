@@ -1,12 +1,14 @@
-// Desktop entry point: parses the flags, sets up the data and content folders and runs the game.
-#include <SDL.h>
-
+// Desktop entry point: parses the flags, sets up the data and content folders and runs the game
+// through the desktop host (the only place that talks to SDL).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "app/game_scenes.h"
+#include "platform/audio/audio_device.h"
 #include "platform/core/engine.h"
+#include "platform/host/app_host.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/resources.h"
 #include "platform/storage/settings_store.h"
@@ -102,43 +104,30 @@ int main(int argc, char** argv) {
   SettingsStore settings(DataFolder::Path() / "settings.json");
   SettingsStore::SetCurrent(&settings);
 
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    Log::Error(std::string("SDL could not start: ") + SDL_GetError());
-    return 1;
+  HostOptions options;
+  options.fullscreen = flags.fullscreen;
+  options.windowWidth = flags.windowW;
+  options.windowHeight = flags.windowH;
+  options.frames = flags.frames;
+  options.screenshot = flags.screenshot;
+  AppHost host(options);
+  int status = 1;
+  {
+    // The runtime ends before the host: its scenes and its render system let go of their
+    // renderer textures while the renderer still exists.
+    Runtime runtime;
+    salon::RegisterGameScenes(runtime.scenes());
+    if (!runtime.scenes().HasScene(flags.scene)) {
+      std::fprintf(stderr, "unknown scene '%s'\n", flags.scene.c_str());
+      return 2;
+    }
+    if (!host.Start(runtime)) return 1;
+    if (!flags.mute) AudioDevice::Open();
+    host.onPause = [](bool paused) { AudioDevice::SetPaused(paused); };
+    runtime.scenes().LoadScene(flags.scene);
+    status = host.Run(runtime);
   }
-  Uint32 wflags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (flags.fullscreen) wflags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_Window* window =
-      SDL_CreateWindow("Hair Salon", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, flags.windowW,
-                       flags.windowH, wflags);
-  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
-  if (!renderer) {
-    Log::Error(std::string("No window: ") + SDL_GetError());
-    SDL_Quit();
-    return 1;
-  }
-
-  Runtime runtime;
-  runtime.scenes().RegisterScene(flags.scene, [](Scene&) {});
-  runtime.scenes().LoadScene(flags.scene);
-  Uint64 last = SDL_GetPerformanceCounter();
-  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-  for (int frame = 0; !runtime.quitRequested(); ++frame) {
-    SDL_Event e;
-    while (SDL_PollEvent(&e))
-      if (e.type == SDL_QUIT) runtime.RequestQuit();
-    Uint64 now = SDL_GetPerformanceCounter();
-    float dt = static_cast<float>(static_cast<double>(now - last) / freq);
-    last = now;
-    runtime.Frame(dt);
-    SDL_SetRenderDrawColor(renderer, 0xFC, 0xE4, 0xEC, 0xFF);
-    SDL_RenderClear(renderer);
-    SDL_RenderPresent(renderer);
-    if (flags.frames >= 0 && frame + 1 >= flags.frames) break;
-  }
+  AudioDevice::Close();
   settings.Save();
-  SDL_DestroyRenderer(renderer);
-  SDL_DestroyWindow(window);
-  SDL_Quit();
-  return 0;
+  return status;
 }

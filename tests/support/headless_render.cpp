@@ -2,42 +2,14 @@
 
 #include <SDL.h>
 
-#include <dlfcn.h>
-
 #include <cstdlib>
-
-// Mesa's GL libraries keep allocations for the life of the process and SDL unloads them when
-// the last window goes, which leaves the leak checker with nameless frames. Keeping them loaded
-// lets the suppressions below name them; our own leaks are still reported.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libEGL_mesa.so\n"
-         "leak:libGLX_mesa.so\n"
-         "leak:_dri.so\n"
-         "leak:libgallium\n"
-         "leak:libLLVM\n"
-         "leak:libglapi.so\n"
-         "leak:libdrm\n";
-}
-
-namespace {
-void PinGlLibraries() {
-  static bool pinned = [] {
-    for (const char* lib :
-         {"libEGL.so.1", "libEGL_mesa.so.0", "libGL.so.1", "libGLX_mesa.so.0", "libglapi.so.0",
-          "swrast_dri.so", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
-      dlopen(lib, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
-    return true;
-  }();
-  (void)pinned;
-}
-}  // namespace
 
 namespace testing_support {
 
 HeadlessRender::HeadlessRender(TestRuntime& runtime, const char* driver) : runtime_(runtime) {
   // Tests run headless whatever the environment says.
   if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  PinGlLibraries();
+  platform::RenderSystem::PinDriverLibraries();
   if (driver) SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error_ = std::string("SDL video: ") + SDL_GetError();

@@ -1,6 +1,7 @@
 #include "platform/render/render_system.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +14,36 @@
 #include "platform/render/renderer.h"
 #include "platform/render/sprite_mask.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// Mesa keeps allocations for the life of the process; see PinDriverLibraries. Our own leaks are
+// still reported.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libEGL_mesa.so\n"
+         "leak:libGLX_mesa.so\n"
+         "leak:_dri.so\n"
+         "leak:libgallium\n"
+         "leak:libLLVM\n"
+         "leak:libglapi.so\n"
+         "leak:libdrm\n"
+         "leak:libX11.so\n";
+}
+#endif
+
 namespace platform {
+
+void RenderSystem::PinDriverLibraries() {
+#if defined(__SANITIZE_ADDRESS__)
+  // SDL unloads the GL libraries with the last window, after which the leak checker cannot name
+  // their frames and the suppressions above cannot match. Keeping them loaded fixes that.
+  static const bool pinned = [] {
+    for (const char* lib : {"libEGL.so.1", "libEGL_mesa.so.0", "libGL.so.1", "libGLX_mesa.so.0",
+                            "libglapi.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
+      dlopen(lib, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
+    return true;
+  }();
+  (void)pinned;
+#endif
+}
 
 namespace {
 

@@ -60,6 +60,10 @@ class RenderSystem : public RuntimeSystem {
   // Lets go of every renderer texture and stops drawing; call before destroying the SDL renderer
   // when this system stays in a runtime that lives longer.
   void Shutdown();
+  // Sanitizer builds only (a no-op otherwise): keeps the GL driver libraries loaded for the whole
+  // process so leak reports can tell the driver's own allocations from ours. Call before SDL
+  // creates the first window.
+  static void PinDriverLibraries();
 
   // Where the game shows inside the renderer's output, in output pixels (the host's letterbox).
   // Until set, the game area is the top-left Screen::width x Screen::height of the output.

@@ -1,0 +1,211 @@
+#include "platform/host/app_host.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/core/input_state.h"
+#include "platform/core/log.h"
+#include "platform/render/render_system.h"
+#include "platform/storage/settings_store.h"
+
+namespace platform {
+
+namespace {
+constexpr int kRefWidth = 1080, kRefHeight = 1920;
+
+void FlushSettings() {
+  if (SettingsStore* s = SettingsStore::Current()) s->Save();
+}
+}  // namespace
+
+GameArea LetterboxGameArea(int outputWidth, int outputHeight) {
+  GameArea a;
+  if (outputWidth <= 0 || outputHeight <= 0) return a;
+  // Integer arithmetic so the area is exact for outputs of the reference shape.
+  if (static_cast<long long>(outputWidth) * kRefHeight >
+      static_cast<long long>(outputHeight) * kRefWidth) {
+    a.height = outputHeight;
+    a.width = static_cast<int>(static_cast<long long>(outputHeight) * kRefWidth / kRefHeight);
+  } else {
+    a.width = outputWidth;
+    a.height = static_cast<int>(static_cast<long long>(outputWidth) * kRefHeight / kRefWidth);
+  }
+  a.width = std::max(1, a.width), a.height = std::max(1, a.height);
+  a.x = (outputWidth - a.width) / 2;
+  a.y = (outputHeight - a.height) / 2;
+  return a;
+}
+
+AppHost::AppHost(HostOptions options) : options_(std::move(options)) {}
+
+AppHost::~AppHost() {
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (sdlStarted_) SDL_Quit();
+}
+
+bool AppHost::Start(Runtime& runtime) {
+  RenderSystem::PinDriverLibraries();
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    Log::Error(std::string("SDL could not start: ") + SDL_GetError());
+    return false;
+  }
+  sdlStarted_ = true;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    Log::Warning(std::string("No audio subsystem: ") + SDL_GetError());
+  // Touch and mouse are kept apart: the first finger is read from the touch events.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             std::max(64, options_.windowWidth),
+                             std::max(64, options_.windowHeight), flags);
+  if (!window_) {
+    Log::Error(std::string("No window: ") + SDL_GetError());
+    return false;
+  }
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
+  if (!renderer_) {
+    Log::Error(std::string("No renderer: ") + SDL_GetError());
+    return false;
+  }
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) Log::Info(std::string("Renderer: ") + info.name);
+  renderSystem_ = runtime.AddSystem(std::make_unique<RenderSystem>(renderer_));
+  renderSystem_->letterboxColor = Color::Hex("#5B3A5E");
+  float ddpi = 0;
+  if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &ddpi, nullptr, nullptr) == 0 &&
+      ddpi > 0)
+    runtime.screen().dpi = ddpi;
+  UpdateScreen(runtime);
+  return true;
+}
+
+void AppHost::UpdateScreen(Runtime& runtime) {
+  int ow = 0, oh = 0, ww = 0, wh = 0;
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  SDL_GetWindowSize(window_, &ww, &wh);
+  pixelScaleX_ = ww > 0 ? static_cast<float>(ow) / ww : 1;
+  pixelScaleY_ = wh > 0 ? static_cast<float>(oh) / wh : 1;
+  area_ = LetterboxGameArea(ow, oh);
+  ScreenState& s = runtime.screen();
+  s.width = area_.width;
+  s.height = area_.height;
+  if (!s.safeAreaOverridden)
+    s.safeArea = Rect(0, 0, static_cast<float>(area_.width), static_cast<float>(area_.height));
+  if (renderSystem_) renderSystem_->SetGameArea(area_.x, area_.y, area_.width, area_.height);
+}
+
+Vector2 AppHost::ToGamePixels(float outputX, float outputY) const {
+  // Output pixels from the top-left to game pixels from the bottom-left; outside the game area
+  // the pointer is kept at its edge, so a drag that leaves it still ends inside.
+  float x = std::clamp(outputX - area_.x, 0.0f, static_cast<float>(area_.width));
+  float y = std::clamp(outputY - area_.y, 0.0f, static_cast<float>(area_.height));
+  return {x, static_cast<float>(area_.height) - y};
+}
+
+void AppHost::SetPaused(Runtime& runtime, bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  TimeState& t = runtime.time();
+  if (paused) {
+    savedTimeScale_ = t.timeScale;
+    t.timeScale = 0;
+    FlushSettings();
+  } else if (t.timeScale == 0) {
+    // Only undo our own pause; a scale the game set meanwhile stays.
+    t.timeScale = savedTimeScale_;
+  }
+  runtime.SetApplicationPaused(paused);
+  if (onPause) onPause(paused);
+}
+
+void AppHost::HandleEvent(Runtime& runtime, const SDL_Event& e) {
+  InputState& in = runtime.input();
+  switch (e.type) {
+    case SDL_QUIT:
+      runtime.RequestQuit();
+      break;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+          SetPaused(runtime, true);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED:
+          SetPaused(runtime, false);
+          break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          UpdateScreen(runtime);
+          break;
+        default:
+          break;
+      }
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) break;
+      in.Queue({e.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Down : PointerEvent::Kind::Up,
+                ToGamePixels(e.button.x * pixelScaleX_, e.button.y * pixelScaleY_)});
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+      in.Queue({PointerEvent::Kind::Move,
+                ToGamePixels(e.motion.x * pixelScaleX_, e.motion.y * pixelScaleY_)});
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      const long long id = static_cast<long long>(e.tfinger.fingerId);
+      if (e.type == SDL_FINGERDOWN && touchFinger_ < 0) touchFinger_ = id;
+      if (id != touchFinger_) break;  // only the first finger drives the pointer
+      int ow = 0, oh = 0;
+      SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+      Vector2 p = ToGamePixels(e.tfinger.x * ow, e.tfinger.y * oh);
+      PointerEvent::Kind kind = e.type == SDL_FINGERDOWN ? PointerEvent::Kind::Down
+                                : e.type == SDL_FINGERUP ? PointerEvent::Kind::Up
+                                                         : PointerEvent::Kind::Move;
+      in.Queue({kind, p});
+      if (e.type == SDL_FINGERUP) touchFinger_ = -1;
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+bool AppHost::WriteScreenshot() {
+  Image img = renderSystem_->ReadScreen(3);
+  if (img.empty() || !WritePng(options_.screenshot, img)) {
+    Log::Error("Could not write the screenshot " + options_.screenshot);
+    return false;
+  }
+  Log::Info("Screenshot written to " + options_.screenshot);
+  return true;
+}
+
+int AppHost::Run(Runtime& runtime) {
+  if (!renderer_) return 1;
+  int status = 0;
+  const int shotFrame = options_.screenshot.empty() ? -1 : std::max(1, options_.frames);
+  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64 last = SDL_GetPerformanceCounter();
+  for (int frame = 1; !runtime.quitRequested(); ++frame) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) HandleEvent(runtime, e);
+    UpdateScreen(runtime);
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const float dt = static_cast<float>(static_cast<double>(now - last) / freq);
+    last = now;
+    runtime.Frame(dt, dt);
+    if (frame == shotFrame && !WriteScreenshot()) status = 1;
+    SDL_RenderPresent(renderer_);
+    if ((options_.frames >= 0 && frame >= options_.frames) || frame == shotFrame) break;
+  }
+  FlushSettings();
+  return status;
+}
+
+}  // namespace platform

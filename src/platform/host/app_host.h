@@ -1,0 +1,89 @@
+// The desktop host: starts SDL (video, events, the audio subsystem; opening the audio device is
+// left to platform/audio), opens the portrait window and its renderer, adds the RenderSystem to
+// the runtime and runs the main loop.
+//
+// Each frame: events become pointer input (mouse and the first touch, in pixels from the
+// bottom-left of the letterboxed game area), the screen state follows the game area, the runtime
+// runs one frame with the real frame time, and the frame is presented (or written to a PNG file
+// first when a screenshot was asked for). Losing focus or being minimised pauses game time (time
+// scale 0), reports the pause to the runtime and to `onPause`, and flushes the settings store;
+// quitting flushes it too.
+//
+//   HostOptions o; o.windowWidth = 540; o.windowHeight = 960;
+//   AppHost host(o);
+//   { Runtime runtime;  // destroyed before the host, so textures go before the renderer
+//     if (!host.Start(runtime)) return 1;
+//     status = host.Run(runtime); }
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/core/math.h"
+#include "platform/core/runtime.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace platform {
+
+class RenderSystem;
+
+struct HostOptions {
+  bool fullscreen = false;
+  int windowWidth = 540, windowHeight = 960;
+  std::string title = "Hair Salon";
+  // After this many frames the loop ends (-1: run until quit).
+  int frames = -1;
+  // When set, what the window shows after `frames` frames (or the first frame) is written here.
+  std::string screenshot;
+};
+
+// The game area inside an output of w x h pixels: the largest centred rectangle of the
+// reference portrait shape (9:16).
+struct GameArea {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+GameArea LetterboxGameArea(int outputWidth, int outputHeight);
+
+class AppHost {
+ public:
+  explicit AppHost(HostOptions options);
+  ~AppHost();
+  AppHost(const AppHost&) = delete;
+  AppHost& operator=(const AppHost&) = delete;
+
+  // False (with the reason logged) when SDL, the window or the renderer cannot start.
+  bool Start(Runtime& runtime);
+  // The main loop; returns the process exit status.
+  int Run(Runtime& runtime);
+
+  RenderSystem* renderSystem() const { return renderSystem_; }
+  // Called with true when the app goes to the background and false when it comes back.
+  std::function<void(bool)> onPause;
+
+  // Handles one SDL event (input, focus, quit); public for the host's own tests.
+  void HandleEvent(Runtime& runtime, const SDL_Event& e);
+  // Recomputes the game area from the renderer's output size and fills the screen state.
+  void UpdateScreen(Runtime& runtime);
+  const GameArea& gameArea() const { return area_; }
+
+ private:
+  void SetPaused(Runtime& runtime, bool paused);
+  Vector2 ToGamePixels(float outputX, float outputY) const;
+  bool WriteScreenshot();
+
+  HostOptions options_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  RenderSystem* renderSystem_ = nullptr;
+  bool sdlStarted_ = false;
+  GameArea area_;
+  float pixelScaleX_ = 1, pixelScaleY_ = 1;  // output pixels per window coordinate
+  bool paused_ = false;
+  float savedTimeScale_ = 1;
+  long long touchFinger_ = -1;  // the finger that drives the pointer, -1 for none
+};
+
+}  // namespace platform
