@@ -110,6 +110,14 @@ inline std::string ToolButton(const std::string& tool) {
   return "UI/Tools/" + tool;
 }
 inline constexpr const char* kToolGlow = "UI/Tools/Glow";
+// The animated graphic of a tool-bar entry: a skeleton (".skel.json") with the animations
+// "Show_Up", "Idle" and "Out" that the tool-bar highlight plays.
+inline std::string ToolSkeleton(const std::string& tool) {
+  return "UI/Tools/Anim/" + tool;
+}
+inline constexpr std::array<const char*, 3> kToolAnimations = {"Show_Up", "Idle", "Out"};
+// The pointing hand as a skeleton with the animations "Click" (a press) and "Idle".
+inline constexpr const char* kHandSkeleton = "UI/Hand/Hand";
 inline constexpr const char* kToolBar = "UI/Tools/ToolBar";
 
 // The colour board's swatches, left to right, top to bottom (RGB 0..255).

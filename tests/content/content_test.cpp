@@ -259,6 +259,40 @@ TEST_F(ContentTest, MiniGameDefaultsParseWithTheirRecordKeys) {
   }
 }
 
+TEST_F(ContentTest, AnimatedGraphicsHaveTheirAnimationsAndPictures) {
+  struct Case {
+    std::string path;
+    std::vector<std::string> animations;
+  };
+  std::vector<Case> cases = {{paths::kHandSkeleton, {"Click", "Idle"}}};
+  for (const char* tool : paths::kToolNames) {
+    cases.push_back({paths::ToolSkeleton(tool),
+                     {paths::kToolAnimations.begin(), paths::kToolAnimations.end()}});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const auto file = Resources::Find(c.path, {".skel.json"});
+    ASSERT_TRUE(file.has_value()) << "missing skeleton";
+    std::ifstream in(*file);
+    const auto skeleton = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(skeleton.is_object());
+    for (const auto& name : c.animations)
+      EXPECT_TRUE(skeleton["animations"].contains(name)) << name;
+    // Every slot's setup attachment is in the skin, and every attachment's picture exists.
+    const auto& attachments = skeleton["skins"][0]["attachments"];
+    for (const auto& slot : skeleton["slots"]) {
+      EXPECT_TRUE(attachments[slot["name"].get<std::string>()].contains(
+          slot["attachment"].get<std::string>()));
+    }
+    for (const auto& [slot, entries] : attachments.items()) {
+      for (const auto& [name, attachment] : entries.items()) {
+        EXPECT_TRUE(Resources::FindTexture(attachment["path"].get<std::string>()).has_value())
+            << slot << "/" << name;
+      }
+    }
+  }
+}
+
 TEST_F(ContentTest, DefaultMoreGamesWallNamesOnlyIconsThatExist) {
   const std::string folder = "CrossPromotion/defaultMoreGames";
   const auto text = Resources::LoadText(folder + "/moregames");

@@ -155,6 +155,18 @@ void Registry::AddWav(const std::string& output, std::string recipe,
   Add(std::move(job));
 }
 
+void Registry::AddText(const std::string& output, std::string text) {
+  Job job;
+  job.output = output;
+  job.recipe = text;
+  job.build = [text = std::move(text)](const fs::path& target) {
+    std::ofstream out(target, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (!out) throw std::runtime_error("cannot write " + target.string());
+  };
+  Add(std::move(job));
+}
+
 void Registry::AddCopy(const std::string& output, const fs::path& source) {
   Job job;
   job.output = output;

@@ -43,6 +43,8 @@ class Registry {
   void AddWav(const std::string& output, std::string recipe,
               std::function<std::vector<float>()> synth, int sampleRate = 44100,
               double peakDb = -3.0);
+  // A text file (records, skeletons) written from `text`.
+  void AddText(const std::string& output, std::string text);
   // A file copied from the source tree as it is.
   void AddCopy(const std::string& output, const fs::path& source);
 

@@ -2,6 +2,7 @@
 // buttons, locks, the pointing hand's press frames, popup pieces, the colour board and the
 // unlock popup's mini-game buttons. Sizes are the sizes at the reference resolution.
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "../output.h"
@@ -578,7 +579,82 @@ std::string CheckOffSvg(double size) {
   return Doc(size, size, s);
 }
 
+// ---- Animated graphics (skeleton files, docs/skeleton_format.md). --------------------------
+
+using nlohmann::json;
+
+json Key(double time, json value) {
+  value["time"] = time;
+  return value;
+}
+
+// A tool-bar entry: the glow behind the button; "Show_Up" pops the button up and lights the
+// glow, "Idle" sways it gently while chosen, "Out" settles it back.
+std::string ToolSkeleton(const std::string& tool) {
+  json skeleton;
+  skeleton["skeleton"] = {{"name", tool}, {"width", 210}, {"height", 210}};
+  skeleton["bones"] = json::array({{{"name", "root"}}, {{"name", "Tool"}, {"parent", "root"}}});
+  skeleton["slots"] = json::array({
+      {{"name", "Glow"}, {"bone", "root"}, {"attachment", "Glow"}, {"color", "FFFFFF00"}},
+      {{"name", "Icon"}, {"bone", "Tool"}, {"attachment", "Icon"}},
+  });
+  skeleton["skins"] = json::array(
+      {{{"name", "default"},
+        {"attachments",
+         {{"Glow", {{"Glow", {{"path", paths::kToolGlow}, {"width", 210}, {"height", 210}}}}},
+          {"Icon",
+           {{"Icon", {{"path", paths::ToolButton(tool)}, {"width", 150}, {"height", 150}}}}}}}}});
+  auto scale = [](double t, double v) { return Key(t, {{"x", v}, {"y", v}}); };
+  auto colour = [](double t, const char* c) { return Key(t, {{"color", c}}); };
+  auto rotate = [](double t, double v) { return Key(t, {{"value", v}}); };
+  json animations;
+  animations["Show_Up"]["bones"]["Tool"]["scale"] = {scale(0, 1), scale(0.15, 1.2),
+                                                     scale(0.3, 1.1)};
+  animations["Show_Up"]["slots"]["Glow"]["rgba"] = {colour(0, "FFFFFF00"), colour(0.3, "FFFFFFFF")};
+  animations["Idle"]["bones"]["Tool"]["scale"] = {scale(0, 1.1), scale(0.6, 1.14), scale(1.2, 1.1)};
+  animations["Idle"]["bones"]["Tool"]["rotate"] = {rotate(0, 0), rotate(0.3, 5), rotate(0.9, -5),
+                                                   rotate(1.2, 0)};
+  animations["Idle"]["slots"]["Glow"]["rgba"] = {colour(0, "FFFFFFFF"), colour(0.6, "FFFFFFB0"),
+                                                 colour(1.2, "FFFFFFFF")};
+  animations["Out"]["bones"]["Tool"]["scale"] = {scale(0, 1.1), scale(0.2, 1)};
+  animations["Out"]["slots"]["Glow"]["rgba"] = {colour(0, "FFFFFFFF"), colour(0.2, "FFFFFF00")};
+  skeleton["animations"] = animations;
+  return skeleton.dump(1);
+}
+
+// The pointing hand: frames swap for the press; the bone dips towards the fingertip.
+std::string HandSkeleton() {
+  json skeleton;
+  skeleton["skeleton"] = {{"name", "Hand"}, {"width", 220}, {"height", 260}};
+  // The bone sits at the fingertip so the hand can be placed by the point it shows; the picture
+  // hangs below and to the right of it.
+  skeleton["bones"] = json::array({{{"name", "root"}}, {{"name", "Hand"}, {"parent", "root"}}});
+  skeleton["slots"] = json::array({{{"name", "Hand"}, {"bone", "Hand"}, {"attachment", "Hand_0"}}});
+  json frames;
+  for (int i = 0; i < paths::kHandFrames; ++i) {
+    frames["Hand_" + std::to_string(i)] = {
+        {"path", paths::HandFrame(i)}, {"x", 40}, {"y", -106}, {"width", 220}, {"height", 260}};
+  }
+  skeleton["skins"] = json::array({{{"name", "default"}, {"attachments", {{"Hand", frames}}}}});
+  auto frame = [](double t, int i) { return Key(t, {{"name", "Hand_" + std::to_string(i)}}); };
+  auto move = [](double t, double y) { return Key(t, {{"x", 0}, {"y", y}}); };
+  json animations;
+  animations["Click"]["slots"]["Hand"]["attachment"] = {
+      frame(0, 0), frame(0.12, 1), frame(0.24, 2), frame(0.4, 1), frame(0.52, 0), frame(0.9, 0)};
+  animations["Click"]["bones"]["Hand"]["translate"] = {move(0, 0), move(0.24, -8), move(0.52, 0),
+                                                       move(0.9, 0)};
+  animations["Idle"]["slots"]["Hand"]["attachment"] = {frame(0, 0)};
+  animations["Idle"]["bones"]["Hand"]["translate"] = {move(0, 0), move(0.6, 10), move(1.2, 0)};
+  skeleton["animations"] = animations;
+  return skeleton.dump(1);
+}
+
 void RegisterUi(Registry& r) {
+  for (const char* tool : paths::kToolNames) {
+    r.AddText(paths::ToolSkeleton(tool) + ".skel.json", ToolSkeleton(tool));
+  }
+  r.AddText(std::string(paths::kHandSkeleton) + ".skel.json", HandSkeleton());
+
   for (const ToolArt& tool : Tools()) {
     r.AddSvg(paths::ToolButton(tool.name) + ".png", 150, 150,
              art::RoundButton(150, tool.ring, tool.icon));
