@@ -10,6 +10,7 @@
 #include "platform/core/runtime.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
+#include "platform/render/particle_system.h"
 
 namespace salon {
 
@@ -202,8 +203,12 @@ void HairController::UpdateHair_OffWind() {
     if (hairNodeList[static_cast<size_t>(i)])
       hairNodeList[static_cast<size_t>(i)]->isOnUpdateHair = false;
   EnablePhysicOnHair();
-  // The wind effect has no particle system yet; hiding its object stops it.
-  if (windPar) windPar->SetActive(false);
+  StopWindEffect();
+}
+
+void HairController::StopWindEffect() {
+  if (!windPar) return;
+  if (auto* ps = windPar->GetComponentInChildren<platform::ParticleSystem>(true)) ps->Stop();
 }
 
 void HairController::UpdateHair_OffWindAndFreeze() {
@@ -212,7 +217,7 @@ void HairController::UpdateHair_OffWindAndFreeze() {
     if (hairNodeList[static_cast<size_t>(i)])
       hairNodeList[static_cast<size_t>(i)]->isOnUpdateHair = false;
   UpdateHair_LineRenderer();
-  if (windPar) windPar->SetActive(false);
+  StopWindEffect();
 }
 
 // ---- Line drawing. ----------------------------------------------------------------------------

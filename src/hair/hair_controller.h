@@ -197,6 +197,7 @@ class HairController : public platform::Component {
  private:
   void SubscribeTouch();
   void UnsubscribeTouch();
+  void StopWindEffect();
   void DrawLine(bool growing);
   platform::Vector3 TipPosition(int lastActive) const;
   static const std::array<float, kGradientSlots>& KeyTimes();

@@ -36,7 +36,8 @@ constexpr int kFrontStrands = 16;
 constexpr int kBackStrands = 9;
 
 // A round picture with a soft plum outline, drawn once per colour.
-platform::SpriteRef Disc(Color fill, float radiusUnits, bool outline) {
+// With `keepTop` below 1 only that upper share of the disc is drawn (the scalp cap).
+platform::SpriteRef Disc(Color fill, float radiusUnits, bool outline, float keepTop = 1.0f) {
   const int r = static_cast<int>(radiusUnits * platform::kDefaultPixelsPerUnit);
   const int size = 2 * r + 4;
   const Color plum = Color::Hex("#5B3A5E");
@@ -47,7 +48,10 @@ platform::SpriteRef Disc(Color fill, float radiusUnits, bool outline) {
       const float dx = static_cast<float>(x) - size / 2.0f + 0.5f;
       const float dy = static_cast<float>(y) - size / 2.0f + 0.5f;
       const float d = std::sqrt(dx * dx + dy * dy);
-      const float cover = std::clamp(static_cast<float>(r) - d + 0.5f, 0.0f, 1.0f);
+      float cover = std::clamp(static_cast<float>(r) - d + 0.5f, 0.0f, 1.0f);
+      // Rows run from the top of the picture; the cap fades out over a few pixels.
+      const float cut = static_cast<float>(size) * keepTop - static_cast<float>(y);
+      cover *= std::clamp(cut / 8.0f, 0.0f, 1.0f);
       if (cover <= 0) continue;
       const Color c = (d > static_cast<float>(r) - edge) ? plum : fill;
       auto* p = &px[static_cast<size_t>((y * size + x) * 4)];
@@ -226,8 +230,8 @@ void BuildHairLabScene(platform::Scene& /*scene*/) {
   // Back strands hang behind the head, the scalp cap and the face sit between.
   const Vector3 head{kHeadCentre.x, kHeadCentre.y, 0};
   GameObject* face = Picture("Face", Disc(Color::Hex("#FFE3D1"), kHeadRadius, true), head, 5);
-  Picture("ScalpCap", Disc(Color::Hex("#5E3823"), kHeadRadius * 1.04f, false),
-          head + Vector3{0, 0.12f, 0}, 4);
+  // The scalp cap sits on the face and under the strands, so short hair never looks bald.
+  Picture("ScalpCap", Disc(Color::Hex("#6B4028"), kHeadRadius * 1.01f, false, 0.36f), head, 7);
   const Color eye = Color::Hex("#5B3A5E");
   Picture("EyeLeft", Disc(eye, 0.11f, false), head + Vector3{-0.42f, -0.15f, 0}, 6);
   Picture("EyeRight", Disc(eye, 0.11f, false), head + Vector3{0.42f, -0.15f, 0}, 6);

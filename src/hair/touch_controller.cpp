@@ -8,6 +8,7 @@
 #include "hair/texture_manager.h"
 #include "platform/core/input_state.h"
 #include "platform/core/transform.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace salon {
@@ -92,7 +93,9 @@ void TouchController::ShowPeriodicEffect(const platform::PrefabRef& effect, int 
       platform::Color c = TextureManager::instance ? TextureManager::instance->colorForColorTouch
                                                    : platform::Color{1, 0, 0, 1};
       c.a = 0.25f;
-      // The puff's pictures carry its start colour until particle effects take it over.
+      // A puff may be a particle effect or a plain picture; both start in the picked colour.
+      for (auto* ps : go->GetComponentsInChildren<platform::ParticleSystem>(true))
+        ps->startColor = c;
       for (auto* sr : go->GetComponentsInChildren<platform::SpriteRenderer>(true)) sr->color = c;
     }
   }
