@@ -1,4 +1,5 @@
 #include "hair/hair_node.h"
+#include "hair/hair_root.h"
 
 #include <gtest/gtest.h>
 
@@ -226,6 +227,29 @@ TEST_F(HairNodeTest, EffectSlotIsFreedWhenTheNodeIsHidden) {
   n->Magic_1_Hair();
   EXPECT_FALSE(n->canSpawnParticle);
   EXPECT_EQ(n->currentSmoke.get(), snow);
+}
+
+TEST_F(HairNodeTest, RootTurnsTwiceAsFastWithoutAHold) {
+  GameObject* go = GameObject::Create("Root");
+  go->transform()->SetLocalZAngle(350.0f);
+  auto* root = go->AddComponent<HairRoot>();
+  rt.RunFrames(6);  // the root's own first half second passes with nothing to do
+  EXPECT_EQ(go->transform()->LocalZAngle(), 350.0f);
+  root->HairOnWind(10.0f);  // the short way: 350 -> 370
+  EXPECT_NEAR(root->targetEulerAngle, 370.0f, 1e-4);
+  // Angle after each 0.125 s frame: timer x 2 of the way; the frame that starts at 0.5 s still
+  // runs once more (to 1.25 of the way), then the root stays where it is.
+  const float expected[] = {355, 0, 5, 10, 15, 15, 15};
+  for (float want : expected) {
+    rt.RunFrames(1);
+    EXPECT_NEAR(platform::mathf::DeltaAngle(want, go->transform()->LocalZAngle()), 0.0f, 1e-3)
+        << want;
+  }
+  root->HairOnWind(-20.0f);
+  root->StopOnSpray();
+  rt.RunFrames(2);
+  EXPECT_FALSE(root->isOnUpdateHair);
+  EXPECT_NEAR(platform::mathf::DeltaAngle(15.0f, go->transform()->LocalZAngle()), 0.0f, 1e-3);
 }
 
 }  // namespace
