@@ -20,13 +20,13 @@ constexpr double kPi = 3.14159265358979;
 std::string BubbleSvg(int size, int variant) {
   const double c = size / 2.0, r = size / 2.0 - 4;
   const std::string tint = variant % 2 ? kSky : kViolet;
-  const std::string defs = RadialGradient("b", kWhite, 0.05, Lighten(tint, 0.5), 0.45, 0.55);
+  const std::string defs = RadialGradient("b", kWhite, 0.05, Lighten(tint, 0.45), 0.55, 0.5);
   std::string body = Circle(c, c, r, "fill='url(#b)'");
   body += Circle(c, c, r - 2,
                  "fill='none' stroke='#FFFFFF' stroke-opacity='0.95' stroke-width='" +
                      Num(std::max(2.5, size * 0.035)) + "'");
   body +=
-      Circle(c, c, r, "fill='none' stroke='" + tint + "' stroke-opacity='0.35' stroke-width='1.5'");
+      Circle(c, c, r, "fill='none' stroke='" + tint + "' stroke-opacity='0.6' stroke-width='2.5'");
   // The shine: a curved highlight at the upper left and a small dot beside it.
   const double a0 = 200 * kPi / 180, a1 = 250 * kPi / 180, hr = r * 0.68;
   body += Path("M" + Num(c + hr * std::cos(a0)) + " " + Num(c + hr * std::sin(a0)) + " A" +
@@ -152,13 +152,14 @@ std::string CutLineSvg(int w, int h) {
   return Doc(w, h, body);
 }
 
-// Cut hair for the drop bursts: a few curved snippets (scissors), short bits (trimmer) or fine
-// fuzz (razor), in the material's colours.
+// Cut hair for the drop bursts: a little lock of curved strands (scissors), short tufts
+// (trimmer) or fine fuzz (razor), in the material's colours. The normal material is near-white
+// with grey shading: the game tints it with the strand's tip colour.
 std::string HairDropSvg(int size, const std::string& tool, const std::string& material) {
-  std::string fill = "#F4F1F6", stroke = "#C9C2CE", glint;
+  std::string fill = "#F6F3F8", stroke = "#BDB3C4", glint;
   if (material == "Ice") {
     fill = kIce;
-    stroke = "#7FCFE8";
+    stroke = "#6FC3DE";
     glint = kWhite;
   } else if (material == "Sun") {
     fill = kGold;
@@ -172,33 +173,44 @@ std::string HairDropSvg(int size, const std::string& tool, const std::string& ma
     state = state * 1664525u + 1013904223u;
     return (state >> 8) / 16777216.0;
   };
-  const int pieces = tool == "Scissors" ? 5 : tool == "Trimmer" ? 9 : 16;
-  const double length = tool == "Scissors"  ? size * 0.42
-                        : tool == "Trimmer" ? size * 0.18
-                                            : size * 0.07;
-  const double width = tool == "Scissors"  ? size * 0.06
-                       : tool == "Trimmer" ? size * 0.05
-                                           : size * 0.045;
-  for (int i = 0; i < pieces; ++i) {
-    const double a = next() * 2 * kPi;
-    const double dist = next() * size * 0.26;
-    const double x = c + std::cos(a) * dist, y = c + std::sin(a) * dist;
-    const double dir = next() * kPi;
-    const double dx = std::cos(dir) * length / 2, dy = std::sin(dir) * length / 2;
-    const double bend = (next() - 0.5) * length * 0.6;
-    const std::string d = "M" + Num(x - dx) + " " + Num(y - dy) + " Q" +
-                          Num(x - dy * bend / length * 2 + bend) + " " +
-                          Num(y + dx * bend / length * 2) + " " + Num(x + dx) + " " + Num(y + dy);
+  auto strand = [&](const std::string& d, double width) {
     body += Path(d, "fill='none' stroke='" + stroke + "' stroke-linecap='round' stroke-width='" +
-                        Num(width + 3) + "'");
+                        Num(width + 3.5) + "'");
     body += Path(d, "fill='none' stroke='" + fill + "' stroke-linecap='round' stroke-width='" +
                         Num(width) + "'");
+  };
+  if (tool == "Scissors") {
+    // One lock: strands that share a gentle S curve, fanning out at the tips.
+    for (int i = 0; i < 5; ++i) {
+      const double o = (i - 2) * size * 0.07;
+      const double x0 = c + o * 0.4, y0 = size * 0.14;
+      const double x1 = c + o * 1.6 + size * 0.06, y1 = size * 0.86;
+      strand("M" + Num(x0) + " " + Num(y0) + " C" + Num(x0 - size * 0.28) + " " + Num(size * 0.4) +
+                 " " + Num(x1 + size * 0.28) + " " + Num(size * 0.6) + " " + Num(x1) + " " +
+                 Num(y1),
+             size * 0.055);
+    }
+  } else {
+    const bool trimmer = tool == "Trimmer";
+    const int pieces = trimmer ? 10 : 18;
+    const double length = trimmer ? size * 0.2 : size * 0.08;
+    for (int i = 0; i < pieces; ++i) {
+      const double a = next() * 2 * kPi;
+      const double dist = std::sqrt(next()) * size * 0.3;
+      const double x = c + std::cos(a) * dist, y = c + std::sin(a) * dist;
+      const double dir = next() * kPi;
+      const double dx = std::cos(dir) * length / 2, dy = std::sin(dir) * length / 2;
+      const double bend = (next() - 0.5) * length * 0.5;
+      strand("M" + Num(x - dx) + " " + Num(y - dy) + " Q" + Num(x - dy / (length / 2) * bend) +
+                 " " + Num(y + dx / (length / 2) * bend) + " " + Num(x + dx) + " " + Num(y + dy),
+             trimmer ? size * 0.05 : size * 0.045);
+    }
   }
   if (!glint.empty()) {
     for (int i = 0; i < 3; ++i) {
-      body += Path(StarPath(c + (next() - 0.5) * size * 0.6, c + (next() - 0.5) * size * 0.6,
-                            size * 0.08, size * 0.02, 4),
-                   "fill='" + glint + "'");
+      body += Path(StarPath(c + (next() - 0.5) * size * 0.7, c + (next() - 0.5) * size * 0.7,
+                            size * 0.09, size * 0.025, 4),
+                   "fill='" + glint + "' stroke='" + stroke + "' stroke-width='1.5'");
     }
   }
   return Doc(size, size, body);
