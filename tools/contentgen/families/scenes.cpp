@@ -204,6 +204,22 @@ std::string ChooseCharCard() {
   return Doc(w, h, s, LinearGradient("card", kSkyPastel, kBlush));
 }
 
+std::string RubberDuck(double x, double y, double s) {
+  std::string d = Ellipse(x, y, 62 * s, 40 * s, Fill(kSunflower));
+  d += Path("M" + Num(x + 40 * s) + " " + Num(y - 20 * s) + " q30 -20 30 10", Fill(kSunflower));
+  d += Circle(x - 34 * s, y - 46 * s, 32 * s, Fill(kSunflower));
+  d += Path("M" + Num(x - 64 * s) + " " + Num(y - 48 * s) + " q-26 4 -28 12 q14 8 30 0 Z",
+            Fill(kCoral, 5));
+  d += Circle(x - 42 * s, y - 54 * s, 6 * s, "fill='" + std::string(kPlum) + "'");
+  d += Circle(x - 40 * s, y - 56 * s, 2 * s, "fill='#FFFFFF'");
+  d += Path("M" + Num(x - 10 * s) + " " + Num(y - 4 * s) + " q24 18 46 -4",
+            "fill='none' stroke='" + Shade(kSunflower, 0.8) +
+                "' stroke-width='6' stroke-linecap='round'");
+  d += Circle(x - 18 * s, y - 36 * s, 9 * s,
+              "fill='" + std::string(kPink) + "' fill-opacity='0.45'");
+  return d;
+}
+
 std::string CleanRoom() {
   std::string s = Rect(0, 0, kW, kH, 0, "fill='" + std::string(kMintPastel) + "'");
   // Tiles, fading out towards the middle so the character stands on a calm wall.
@@ -219,6 +235,7 @@ std::string CleanRoom() {
   s += Circle(150, 420, 110, Fill(kSkyPastel));
   s += Path("M150 310 V530 M40 420 H260", "stroke='#FFFFFF' stroke-width='14'");
   s += Circle(150, 420, 110, "fill='none' stroke='" + std::string(kPlum) + "' stroke-width='6'");
+  s += Shelf(50, 640, 200, "#E8C3A0") + RubberDuck(150, 600, 0.8);
   s += Shelf(820, 560, 230, "#E8C3A0");
   s +=
       Bottle(870, 560, 1, kPink) + Bottle(940, 560, 0.8, kSky) + Bottle(1005, 560, 0.9, kSunflower);
