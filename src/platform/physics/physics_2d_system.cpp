@@ -33,25 +33,16 @@ float WrapAngle(float a) {
   return a;
 }
 
-// The 2D part of an object's world transform, split into a rigid motion that a Box2D body can
-// carry and what is left over (scale, mirror, shear), which is baked into the shapes.
+// The 2D part of an object's world transform: where it is, which way its x axis points, and the
+// whole linear map (rotation, scale, mirror, shear) of its local x/y plane.
 struct Pose2D {
   Vector2 position;
   float angle = 0;            // radians
-  float k[4] = {1, 0, 0, 1};  // leftover linear map, row-major
-  Vector2 Apply(Vector2 p) const { return {k[0] * p.x + k[1] * p.y, k[2] * p.x + k[3] * p.y}; }
-  float MaxAxisScale() const {
-    return std::max(std::sqrt(k[0] * k[0] + k[2] * k[2]), std::sqrt(k[1] * k[1] + k[3] * k[3]));
-  }
+  float l[4] = {1, 0, 0, 1};  // local x/y to world x/y, row-major
   bool SameMotion(const Pose2D& o) const {
     auto near = [](float a, float b) { return std::fabs(a - b) <= 1e-6f * (1 + std::fabs(a)); };
     return near(position.x, o.position.x) && near(position.y, o.position.y) &&
            std::fabs(WrapAngle(angle - o.angle)) <= 1e-6f;
-  }
-  bool SameShape(const Pose2D& o) const {
-    for (int i = 0; i < 4; ++i)
-      if (std::fabs(k[i] - o.k[i]) > 1e-6f * (1 + std::fabs(k[i]))) return false;
-    return true;
   }
 };
 
@@ -61,18 +52,48 @@ Pose2D ReadPose(const Transform* t) {
   Vector3 c0 = q * Vector3(s.x, 0, 0), c1 = q * Vector3(0, s.y, 0);
   Pose2D pose;
   pose.position = {p.x, p.y};
-  float a = 0;
   if (c0.x * c0.x + c0.y * c0.y > 1e-12f)
-    a = std::atan2(c0.y, c0.x);
+    pose.angle = std::atan2(c0.y, c0.x);
   else if (c1.x * c1.x + c1.y * c1.y > 1e-12f)
-    a = std::atan2(-c1.x, c1.y);
-  float cs = std::cos(a), sn = std::sin(a);
-  pose.angle = a;
-  pose.k[0] = cs * c0.x + sn * c0.y;
-  pose.k[1] = cs * c1.x + sn * c1.y;
-  pose.k[2] = -sn * c0.x + cs * c0.y;
-  pose.k[3] = -sn * c1.x + cs * c1.y;
+    pose.angle = std::atan2(-c1.x, c1.y);
+  pose.l[0] = c0.x;
+  pose.l[1] = c1.x;
+  pose.l[2] = c0.y;
+  pose.l[3] = c1.y;
   return pose;
+}
+
+// A collider's outline as its body sees it: from the collider object's local plane into the
+// body's frame. Box2D bodies only turn and move, so everything else the transforms do (scale,
+// mirror, an offset from the body's object) is baked into the shapes through this map.
+struct ShapeMap {
+  float a[4] = {1, 0, 0, 1};
+  Vector2 t;
+  Vector2 Apply(Vector2 p) const {
+    return {a[0] * p.x + a[1] * p.y + t.x, a[2] * p.x + a[3] * p.y + t.y};
+  }
+  float MaxAxisScale() const {
+    return std::max(std::sqrt(a[0] * a[0] + a[2] * a[2]), std::sqrt(a[1] * a[1] + a[3] * a[3]));
+  }
+  bool Same(const ShapeMap& o) const {
+    for (int i = 0; i < 4; ++i)
+      if (std::fabs(a[i] - o.a[i]) > 1e-5f * (1 + std::fabs(a[i]))) return false;
+    return std::fabs(t.x - o.t.x) <= 1e-5f * (1 + std::fabs(t.x)) &&
+           std::fabs(t.y - o.t.y) <= 1e-5f * (1 + std::fabs(t.y));
+  }
+};
+
+ShapeMap MapInto(const Pose2D& body, const Pose2D& shape) {
+  float cs = std::cos(body.angle), sn = std::sin(body.angle);
+  ShapeMap m;
+  // R(-angle) * L
+  m.a[0] = cs * shape.l[0] + sn * shape.l[2];
+  m.a[1] = cs * shape.l[1] + sn * shape.l[3];
+  m.a[2] = -sn * shape.l[0] + cs * shape.l[2];
+  m.a[3] = -sn * shape.l[1] + cs * shape.l[3];
+  Vector2 d = shape.position - body.position;
+  m.t = {cs * d.x + sn * d.y, -sn * d.x + cs * d.y};
+  return m;
 }
 
 bool LayerMatches(const GameObject* go, int layerMask) {
@@ -126,6 +147,7 @@ struct ColliderEntry {
   Ref<Collider2D> ref;
   BodyEntry* body = nullptr;
   std::vector<b2Fixture*> fixtures;
+  ShapeMap map;  // what the fixtures were built with
 };
 
 struct TriggerPair {
@@ -199,7 +221,8 @@ struct Physics2DSystem::Impl : public b2ContactFilter {
     DestroyFixtures(c);
     std::vector<ColliderShape2D> shapes;
     c.collider->BuildShapes(shapes);
-    const Pose2D& pose = c.body->synced;
+    c.map = MapInto(c.body->synced, ReadPose(c.collider->transform()));
+    const ShapeMap& pose = c.map;
     b2FixtureDef def;
     def.density = 1;
     def.friction = 0.4f;
@@ -314,22 +337,57 @@ struct Physics2DSystem::Impl : public b2ContactFilter {
 
   void Sync(BodyEntry& b) {
     Pose2D now = ReadPose(b.object->transform());
-    bool moved = !now.SameMotion(b.synced), reshaped = !now.SameShape(b.synced);
-    if (!moved && !reshaped) return;
-    b.synced = now;
-    if (moved) {
+    if (!now.SameMotion(b.synced)) {
+      b.synced = now;
       b.body->SetTransform(ToB2(now.position), now.angle);
       b.syncedBodyAngle = now.angle;
       b.lastBodyPosition = b.body->GetPosition();
       b.lastBodyAngle = b.body->GetAngle();
     }
-    if (reshaped) {
-      for (ColliderEntry* c : b.colliders) BuildFixtures(*c);
-      UpdateMass(b);
+    bool reshaped = false;
+    for (ColliderEntry* c : b.colliders) {
+      const Transform* t = c->collider->transform();
+      ShapeMap m = MapInto(b.synced, t == b.object->transform() ? now : ReadPose(t));
+      if (m.Same(c->map)) continue;
+      BuildFixtures(*c);
+      reshaped = true;
+    }
+    if (reshaped) UpdateMass(b);
+  }
+
+  // The object whose body a collider belongs to: the nearest object up its hierarchy with an
+  // enabled Rigidbody2D, else its own object (a static body of its own).
+  GameObject* OwnerFor(const Collider2D* c) const {
+    for (Transform* t = c->transform(); t; t = t->parent()) {
+      auto it = bodies.find(t->gameObject());
+      if (it != bodies.end() && it->second->rb) return t->gameObject();
+    }
+    return c->gameObject();
+  }
+
+  void MoveCollider(ColliderEntry& c, GameObject* owner) {
+    BodyEntry* old = c.body;
+    DestroyFixtures(c);
+    std::erase(old->colliders, &c);
+    BodyEntry* nb = BodyFor(owner, true);
+    c.body = nb;
+    nb->colliders.push_back(&c);
+    BuildFixtures(c);
+    UpdateMass(*nb);
+    UpdateMass(*old);
+    DropBodyIfUnused(old);
+  }
+
+  // Rigid bodies come and go and objects change parents; colliders follow them.
+  void Reattach() {
+    for (ColliderEntry* c : colliderOrder) {
+      GameObject* owner = OwnerFor(c->collider);
+      if (owner != c->body->object) MoveCollider(*c, owner);
     }
   }
 
   void SyncAll() {
+    Reattach();
     for (BodyEntry* b : bodyOrder) Sync(*b);
   }
 
@@ -508,7 +566,7 @@ void Physics2DSystem::SetGravity(Vector2 g) {
 
 void Physics2DSystem::AddCollider(Collider2D* c) {
   if (!c || !c->gameObject() || impl_->Registered(c)) return;
-  BodyEntry* b = impl_->BodyFor(c->gameObject(), true);
+  BodyEntry* b = impl_->BodyFor(impl_->OwnerFor(c), true);
   auto entry = std::make_unique<ColliderEntry>();
   entry->collider = c;
   entry->ref = c;
@@ -544,6 +602,7 @@ void Physics2DSystem::AddRigidbody(Rigidbody2D* rb) {
   BodyEntry* b = impl_->BodyFor(rb->gameObject(), true);
   if (b->rb == rb) return;
   b->rb = rb;
+  impl_->Reattach();
   impl_->Sync(*b);
   impl_->ApplyBodySettings(*b);
   b->body->SetLinearVelocity(ToB2(rb->velocity_));
@@ -560,7 +619,9 @@ void Physics2DSystem::RemoveRigidbody(Rigidbody2D* rb) {
   b->body->SetLinearVelocity(b2Vec2(0, 0));
   b->body->SetAngularVelocity(0);
   impl_->ApplyBodySettings(*b);
-  impl_->DropBodyIfUnused(b);
+  GameObject* go = rb->gameObject();
+  impl_->Reattach();  // may hand this body's colliders to a rigid body further up
+  if (BodyEntry* left = impl_->BodyFor(go, false)) impl_->DropBodyIfUnused(left);
 }
 
 void Physics2DSystem::RigidbodyChanged(Rigidbody2D* rb) {

@@ -133,3 +133,36 @@ TEST(Rigidbody2DTest, DisablingKeepsVelocityAndStaticTypeStopsMotion) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Rigidbody2DTest, CollidersOnChildrenRideTheParentsBody) {
+  TestRuntime rt;
+  std::vector<TriggerNote> notes;
+  MakeBox("Ground", {0, -3}, {10, 1}, false);
+  // A falling item whose picture and collider sit on a child, offset to the right, plus a
+  // trigger child that overlaps the first: both belong to the one body.
+  GameObject* item = GameObject::Create("Item");
+  GameObject* part = MakeBox("Part", {1, 0}, {0.5f, 0.5f}, false, item->transform());
+  GameObject* sensor = MakeCircle("Sensor", {1, 0}, 0.2f, true, item->transform());
+  part->AddComponent<TriggerRecorder>(&notes);
+  sensor->AddComponent<TriggerRecorder>(&notes);
+  auto* rb = item->AddComponent<Rigidbody2D>();
+  rt.RunSeconds(2);
+  // The part rests on the ground's top (y = -2.5); the item itself hangs at the same height.
+  EXPECT_NEAR(part->transform()->position().y, -2.25f, 0.05f);
+  EXPECT_NEAR(part->transform()->position().x, 1, 0.05f);
+  EXPECT_NEAR(item->transform()->position().y, -2.25f, 0.05f);
+  EXPECT_EQ(Kinds(notes, "Part") + Kinds(notes, "Sensor"), "");  // one body: no triggers
+  EXPECT_EQ(Physics2D::OverlapPoint({1.22f, -2.03f}), part->GetComponent<Collider2D>());
+
+  // Without the rigid body the parts stand where they are, as static colliders.
+  rb->SetEnabled(false);
+  item->transform()->SetPosition({5, 0, 0});
+  rt.RunSeconds(0.5f);
+  EXPECT_NEAR(part->transform()->position().y, 0, 1e-4f);
+  EXPECT_EQ(Physics2D::OverlapPoint({6.22f, 0.22f}), part->GetComponent<Collider2D>());
+  EXPECT_TRUE(Reads(Kinds(notes, "Part"), "ES+"));  // separate bodies now: they do meet
+}
+
+}  // namespace
