@@ -65,8 +65,13 @@ const StrandEffects& Effects() {
 
 }  // namespace
 
-void EffectLifetime::OnEnable() {
+void EffectLifetime::Start() {
+  started_ = true;
   StartRoutine(ReturnLater());
+}
+
+void EffectLifetime::OnEnable() {
+  if (started_) StartRoutine(ReturnLater());
 }
 
 platform::Routine EffectLifetime::ReturnLater() {
@@ -111,6 +116,9 @@ PrefabRef MakeStrandPrefab(const StrandTemplate& tmpl) {
     hc->maxHairNodeQty = copy.nodeCount;
     hc->currentHairNodeQty = copy.nodeCount;
     line->SetPositionCount(HairController::PointCountFor(hc->currentHairNodeQty));
+    // Eight keys from the start, so that a strand saved before the character colours it still
+    // writes a record that loads.
+    hc->SetGradient();
     hc->bubbleList = fx.bubbles;
     hc->snowParticle = fx.snow;
     hc->lightParticle = fx.light;

@@ -18,10 +18,14 @@ class HairController;
 class EffectLifetime : public platform::Component {
  public:
   float seconds = 1.0f;
+  // The first showing starts in Start, once the builder has set `seconds`; every later one
+  // (a reuse from the pool) when the object is shown again.
+  void Start() override;
   void OnEnable() override;
 
  private:
   platform::Routine ReturnLater();
+  bool started_ = false;
 };
 
 // Effect templates that show one picture by resource path. A missing picture is logged once and

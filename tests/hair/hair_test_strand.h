@@ -36,6 +36,7 @@ inline TestStrand MakeTestStrand(int nodeCount, float segment = 1.0f,
   s.hc->maxHairNodeQty = nodeCount;
   s.hc->currentHairNodeQty = nodeCount;
   s.line->SetPositionCount(HairController::PointCountFor(nodeCount));
+  s.hc->SetGradient();
   auto* stubble = platform::GameObject::Create("HairRootSprite", s.go->transform());
   auto* sr = stubble->AddComponent<platform::SpriteRenderer>();
   sr->SetEnabled(false);
