@@ -27,6 +27,9 @@ namespace platform {
 
 class Transform;
 class SpriteRenderer;
+class RectTransform;
+class Graphic;
+class CanvasGroup;
 class TweenCore;
 
 enum class LoopType {
@@ -89,6 +92,15 @@ class Tween {
                        const std::string& property = "_Color");
   static Tween Fade(const MaterialRef& material, float alpha, float duration,
                     const std::string& property = "_Color");
+
+  // --- UI (images and texts are Graphics) ---------------------------------------------------
+  static Tween AnchorPos(RectTransform* target, Vector2 to, float duration);
+  static Tween AnchorPosX(RectTransform* target, float to, float duration);
+  static Tween AnchorPosY(RectTransform* target, float to, float duration);
+  static Tween SizeDelta(RectTransform* target, Vector2 to, float duration);
+  static Tween ToColor(Graphic* target, Color to, float duration);
+  static Tween Fade(Graphic* target, float alpha, float duration);
+  static Tween Fade(CanvasGroup* target, float alpha, float duration);
 
   // --- Anything -----------------------------------------------------------------------------
   // A getter/setter pair; with an owner the tween ends quietly once the owner is destroyed.
