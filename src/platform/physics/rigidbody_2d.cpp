@@ -13,6 +13,10 @@ void Changed(Rigidbody2D* rb) {
 }
 }  // namespace
 
+Rigidbody2D::~Rigidbody2D() {
+  if (auto* s = Physics2DSystem::Find()) s->RemoveRigidbody(this);
+}
+
 void Rigidbody2D::SetBodyType(RigidbodyType2D t) {
   if (bodyType_ == t) return;
   bodyType_ = t;

@@ -20,6 +20,7 @@ enum class ForceMode2D {
 
 class Rigidbody2D : public Component {
  public:
+  ~Rigidbody2D() override;
   RigidbodyType2D bodyType() const { return bodyType_; }
   void SetBodyType(RigidbodyType2D t);
   bool isKinematic() const { return bodyType_ == RigidbodyType2D::Kinematic; }
