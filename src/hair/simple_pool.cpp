@@ -93,7 +93,7 @@ std::vector<GameObject*> SimplePool::Preload(const PrefabRef& prefab, int qty,
   for (int i = 0; i < qty; ++i) {
     GameObject* go = Spawn(prefab, platform::Vector3::zero(), platform::Quaternion::identity());
     if (!go) break;
-    if (newParent) go->transform()->SetParent(newParent, false);
+    if (newParent) go->transform()->SetParent(newParent);
     objs.push_back(go);
   }
   for (GameObject* go : objs) Despawn(go);
