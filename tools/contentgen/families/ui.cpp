@@ -204,13 +204,17 @@ std::string StraightenerIcon() {
 }
 
 std::string CurlIcon() {
-  std::string s = Rect(43, 6, 14, 70, 7, Fill(kSteel));
-  s += Rect(41, 70, 18, 26, 8, Fill(kViolet));
-  for (int i = 0; i < 3; ++i) {
-    const double y = 20 + i * 16;
-    s += ThickStroke("M28 " + Num(y) + " Q50 " + Num(y + 14) + " 72 " + Num(y - 2), kSunflower, 7);
+  // A curling wand with a ringlet wound round it.
+  std::string wand = Rect(43, 4, 14, 72, 7, Fill(kSteel));
+  wand += Rect(41, 72, 18, 26, 8, Fill(kViolet));
+  for (int i = 0; i < 4; ++i) {
+    const double y = 18 + i * 15;
+    wand +=
+        Ellipse(50, y, 24, 8, "fill='none' stroke='" + std::string(kPlum) + "' stroke-width='16'");
+    wand += Ellipse(50, y, 24, 8,
+                    "fill='none' stroke='" + std::string(kSunflower) + "' stroke-width='6'");
   }
-  return s;
+  return Group("rotate(-18 50 50)", wand);
 }
 
 std::string BraidIcon() {
@@ -413,17 +417,18 @@ std::string HandSvg(int frame) {
   const double w = 220, h = 260;
   const std::string shade = Shade(kSkin, 0.88);
   std::string hand;
-  hand += Rect(78, 198, 100, 48, 16, Fill(kSky));
-  hand += Rect(78, 198, 100, 14, 7, "fill='#FFFFFF' fill-opacity='0.5'");
-  hand += Group("rotate(-35 80 150)", Ellipse(62, 150, 16, 34, Fill(kSkin)));
   hand += Rect(70, 100, 112, 108, 46, Fill(kSkin));
   hand += Rect(118, 92, 30, 50, 15, Fill(kSkin));
   hand += Rect(144, 100, 28, 46, 14, Fill(kSkin));
-  hand += Rect(166, 112, 24, 40, 12, Fill(shade));
-  hand += Rect(54, 8, 34, 132, 17, Fill(kSkin));
-  hand += Ellipse(71, 28, 9, 8, "fill='#FFFFFF' fill-opacity='0.7'");
-  hand += Path("M100 184 Q130 196 160 180",
+  hand += Rect(166, 112, 24, 40, 12, Fill(kSkin));
+  hand += Rect(52, 8, 38, 132, 19, Fill(kSkin));
+  hand += Ellipse(71, 28, 10, 8, "fill='#FFFFFF' fill-opacity='0.7'");
+  // The thumb folds across the front of the palm.
+  hand += Group("rotate(-55 104 150)", Ellipse(104, 150, 17, 36, Fill(kSkin)));
+  hand += Path("M100 186 Q130 198 160 184",
                "fill='none' stroke='" + shade + "' stroke-width='6' stroke-linecap='round'");
+  hand += Rect(80, 194, 104, 52, 18, Fill(kSky));
+  hand += Rect(90, 202, 84, 12, 6, "fill='#FFFFFF' fill-opacity='0.5'");
   std::string out;
   if (frame > 0) {
     const double scale = frame == 1 ? 0.94 : 0.9;
