@@ -7,6 +7,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/physics/physics_2d.h"  // queries come with the colliders
 
 namespace platform {
 
