@@ -6,6 +6,7 @@
 
 #include "platform/core/input_state.h"
 #include "platform/core/log.h"
+#include "platform/input/event_system.h"
 #include "platform/render/render_system.h"
 #include "platform/storage/settings_store.h"
 
@@ -40,6 +41,7 @@ GameArea LetterboxGameArea(int outputWidth, int outputHeight) {
 AppHost::AppHost(HostOptions options) : options_(std::move(options)) {}
 
 AppHost::~AppHost() {
+  if (auto alive = renderSystemAlive_.lock()) renderSystem_->Shutdown();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   if (sdlStarted_) SDL_Quit();
@@ -73,7 +75,10 @@ bool AppHost::Start(Runtime& runtime) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) == 0) Log::Info(std::string("Renderer: ") + info.name);
   renderSystem_ = runtime.AddSystem(std::make_unique<RenderSystem>(renderer_));
+  renderSystemAlive_ = renderSystem_->lifetime();
   renderSystem_->letterboxColor = Color::Hex("#5B3A5E");
+  // Presses reach buttons and colliders from the first frame, canvas or not.
+  EventSystem::Install(runtime);
   float ddpi = 0;
   if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &ddpi, nullptr, nullptr) == 0 &&
       ddpi > 0)

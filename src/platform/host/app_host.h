@@ -11,12 +11,14 @@
 //
 //   HostOptions o; o.windowWidth = 540; o.windowHeight = 960;
 //   AppHost host(o);
-//   { Runtime runtime;  // destroyed before the host, so textures go before the renderer
-//     if (!host.Start(runtime)) return 1;
-//     status = host.Run(runtime); }
+//   if (!host.Start(runtime)) return 1;
+//   return host.Run(runtime);
+// The runtime may end before or after the host: a host that goes first lets go of the render
+// system's textures while the renderer still exists.
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/core/math.h"
@@ -78,6 +80,7 @@ class AppHost {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   RenderSystem* renderSystem_ = nullptr;
+  std::weak_ptr<const int> renderSystemAlive_;
   bool sdlStarted_ = false;
   GameArea area_;
   float pixelScaleX_ = 1, pixelScaleY_ = 1;  // output pixels per window coordinate

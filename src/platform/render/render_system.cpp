@@ -25,7 +25,8 @@ extern "C" const char* __lsan_default_suppressions() {
          "leak:libLLVM\n"
          "leak:libglapi.so\n"
          "leak:libdrm\n"
-         "leak:libX11.so\n";
+         "leak:libX11.so\n"
+         "leak:libdbus-1.so\n";
 }
 #endif
 

@@ -90,6 +90,8 @@ class RenderSystem : public RuntimeSystem {
   void* Upload(Texture& texture);
 
   const RenderStats& stats() const { return stats_; }
+  // Expires when this system is destroyed (the runtime that holds it ended).
+  std::weak_ptr<const int> lifetime() const { return lifetime_; }
   SDL_Renderer* sdlRenderer() const { return renderer_; }
 
  private:
@@ -120,6 +122,7 @@ class RenderSystem : public RuntimeSystem {
   int areaX_ = 0, areaY_ = 0, areaW_ = 0, areaH_ = 0;
   int screenW_ = 1080, screenH_ = 1920;
   RenderStats stats_;
+  std::shared_ptr<const int> lifetime_ = std::make_shared<const int>(0);
 };
 
 }  // namespace platform

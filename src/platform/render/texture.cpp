@@ -8,6 +8,32 @@
 
 namespace platform {
 
+namespace {
+// Pictures made by vector tools store fully transparent pixels as black. Filtered drawing mixes
+// a pixel's neighbours, which would darken every edge; giving the transparent pixels next to the
+// shape the colour of the shape (they stay transparent) keeps edges clean.
+void BleedEdges(std::vector<std::uint8_t>& px, int w, int h) {
+  std::vector<std::uint8_t> src = px;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      std::uint8_t* p = px.data() + (static_cast<size_t>(y) * w + x) * 4;
+      if (p[3] != 0) continue;
+      int r = 0, g = 0, b = 0, n = 0;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          int nx = x + dx, ny = y + dy;
+          if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+          const std::uint8_t* q = src.data() + (static_cast<size_t>(ny) * w + nx) * 4;
+          if (q[3] == 0) continue;
+          r += q[0], g += q[1], b += q[2], ++n;
+        }
+      if (n)
+        p[0] = static_cast<std::uint8_t>(r / n), p[1] = static_cast<std::uint8_t>(g / n),
+        p[2] = static_cast<std::uint8_t>(b / n);
+    }
+}
+}  // namespace
+
 Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba, std::string name)
     : width_(width < 0 ? 0 : width),
       height_(height < 0 ? 0 : height),
@@ -58,6 +84,7 @@ TextureRef Texture::Load(const std::string& resourcePath) {
     Log::Error("Texture could not be read: " + resourcePath + " (" + key + ")");
     return nullptr;
   }
+  BleedEdges(image->pixels, image->width, image->height);
   auto t = std::make_shared<Texture>(image->width, image->height, std::move(image->pixels),
                                      resourcePath);
   cache[key] = t;

@@ -1,0 +1,79 @@
+#include "platform/render/texture.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/render/image.h"
+#include "platform/render/sprite.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/resources.h"
+#include "support/test_runtime.h"
+
+namespace {
+
+using namespace platform;
+using testing_support::TestRuntime;
+
+class TextureLoadTest : public ::testing::Test {
+ protected:
+  TestRuntime t;
+  std::filesystem::path saved = Resources::Root();
+  std::filesystem::path root = t.dataDir() / "content";
+  void SetUp() override {
+    std::filesystem::create_directories(root / "MakeUp" / "glasses");
+    // 3 x 2: an opaque red pixel at the top-left, the rest fully transparent black.
+    Image img(3, 2, 4);
+    img.at(0, 0)[0] = 255, img.at(0, 0)[3] = 255;
+    ASSERT_TRUE(WritePng(root / "MakeUp" / "glasses" / "Glasses3.png", img));
+    ASSERT_TRUE(WriteFileAtomic(root / "MakeUp" / "glasses" / "broken.png", "not a picture"));
+    Resources::SetRoot(root);
+    Resources::Rescan();
+  }
+  void TearDown() override {
+    Resources::SetRoot(saved);
+    Resources::Rescan();
+  }
+};
+
+TEST_F(TextureLoadTest, LoadsByResourcePathSharedWhileHeld) {
+  TextureRef a = Texture::Load("makeup/GLASSES/glasses3");
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->width(), 3);
+  EXPECT_EQ(a->height(), 2);
+  EXPECT_EQ(a->pixels()[0], 255);
+  EXPECT_EQ(a->pixels()[3], 255);
+  // The transparent neighbours take the shape's colour so filtered edges do not darken.
+  EXPECT_EQ(a->pixels()[4], 255);
+  EXPECT_EQ(a->pixels()[7], 0);
+  EXPECT_EQ(a->pixels()[8], 0) << "two pixels away stays as it was";
+  EXPECT_EQ(Texture::Load("MakeUp/glasses/glasses3"), a);
+
+  SpriteRef s = Sprite::Load("MakeUp/glasses/glasses3", 100);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->texture(), a);
+  EXPECT_FLOAT_EQ(s->size().x, 0.03f);
+  EXPECT_EQ(s->pivot(), Vector2(0.5f, 0.5f));
+}
+
+TEST_F(TextureLoadTest, BrokenPictureIsLoggedAndGivesNothing) {
+  EXPECT_EQ(Texture::Load("MakeUp/glasses/broken"), nullptr);
+  EXPECT_TRUE(t.Logged("MakeUp/glasses/broken"));
+}
+
+TEST(TextureTest, PixelBuffersAlwaysMatchTheSizeAndEditsMarkThemStale) {
+  Texture short_(4, 4, std::vector<std::uint8_t>(10, 7));
+  EXPECT_EQ(short_.pixels().size(), 64u);
+  auto solid = Texture::Solid(2, 1, 0x11223344);
+  EXPECT_EQ(solid->pixels(),
+            (std::vector<std::uint8_t>{0x11, 0x22, 0x33, 0x44, 0x11, 0x22, 0x33, 0x44}));
+  auto v = solid->version();
+  solid->mutablePixels()[0] = 0;
+  EXPECT_GT(solid->version(), v);
+  auto target = Texture::CreateRenderTarget(558, 992);
+  EXPECT_TRUE(target->isRenderTarget());
+  EXPECT_EQ(target->width(), 558);
+  // Sprite rectangles are kept inside their picture.
+  auto sp = Sprite::Create(solid, Rect(1, 0, 5, 3));
+  EXPECT_EQ(sp->rect(), Rect(1, 0, 1, 1));
+}
+
+}  // namespace
