@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "hair/hair_math.h"
 #include "hair/hair_node.h"
 #include "hair/texture_manager.h"
 #include "hair/touch_controller.h"
@@ -218,6 +219,115 @@ void HairController::UpdateHair_OffWindAndFreeze() {
       hairNodeList[static_cast<size_t>(i)]->isOnUpdateHair = false;
   UpdateHair_LineRenderer();
   StopWindEffect();
+}
+
+// ---- Dragging tools. --------------------------------------------------------------------------
+
+void HairController::Tutorial(const std::function<void(int)>& hook, int step) {
+  if (hook) hook(step);
+}
+
+void HairController::React(HairReaction reaction) {
+  if (HairSceneHooks::characterReaction) HairSceneHooks::characterReaction(reaction);
+}
+
+namespace {
+
+// A finger that did not move pulls nothing.
+bool FingerMoved(const TouchController& tc) {
+  return !(std::fabs(tc.deltaVector.x) < 0.01f && std::fabs(tc.deltaVector.y) < 0.01f);
+}
+
+}  // namespace
+
+void HairController::SearchNodeToPull(float touchRadius, bool aheadOnly) {
+  distanceToTouch = 100;
+  isBeingPulled = false;
+  touchNodeIndex = -1;
+  TouchController* tc = TouchController::instance.get();
+  if (!tc) return;
+  const platform::Vector2 previous = tc->intialTouchPos;
+  const int q = std::min(currentHairNodeQty, static_cast<int>(hairNodeList.size()));
+  for (int i = 0; i < q; ++i) {
+    HairNode* node = hairNodeList[static_cast<size_t>(i)].get();
+    if (!node) continue;
+    const platform::Vector2 at = node->transform()->position().xy();
+    const float d = platform::Vector2::Distance(at, previous);
+    nodeToTouchDistance = d;
+    currentDistanceToTouch = d;
+    if (!(d < touchRadius)) continue;
+    // Dragging wipes bubbles off every node it passes.
+    if (node->hasBubble) node->DespawnBubble();
+    if (isBackHair && circlePos &&
+        platform::Vector2::Distance(at, circlePos->position().xy()) <= touchRadius)
+      continue;
+    if (aheadOnly && !(std::fabs(hairmath::SignedAngle(tc->deltaVector, at - previous)) < 90.0f))
+      continue;
+    isBeingPulled = true;
+    if (d < distanceToTouch) {
+      // Node 0 is never pulled: nothing may turn the root, so its child takes the pull.
+      touchNodeIndex = i == 0 ? 1 : i;
+      distanceToTouch = d;
+    }
+  }
+}
+
+void HairController::CalculateDistanceToTouch(float touchRadius) {
+  SearchNodeToPull(touchRadius, false);
+}
+
+void HairController::CalculateDistanceToTouch_Brush(float touchRadius) {
+  SearchNodeToPull(touchRadius, true);
+}
+
+void HairController::PullHair_HairMode(int PullHairNodeIndex, platform::Vector2 PullVector) {
+  if (PullHairNodeIndex < 0 || PullHairNodeIndex >= static_cast<int>(hairNodeList.size())) return;
+  if (HairNode* n = hairNodeList[static_cast<size_t>(PullHairNodeIndex)].get())
+    n->PullHairNode(PullVector, false);
+}
+
+void HairController::PullHair_ChainMode(int PullHairNodeIndex, platform::Vector2 PullVector) {
+  if (PullHairNodeIndex < 0 || PullHairNodeIndex >= static_cast<int>(hairNodeList.size())) return;
+  if (HairNode* n = hairNodeList[static_cast<size_t>(PullHairNodeIndex)].get())
+    n->PullHairNode(PullVector, true);
+}
+
+void HairController::UpdateHair_Towel() {
+  TouchController* tc = TouchController::instance.get();
+  if (!tc || !FingerMoved(*tc)) return;
+  CalculateDistanceToTouch(towelRadius);
+  if (!isBeingPulled) return;
+  DisablePhysicOnHair();
+  Tutorial(HairSceneHooks::cleanSceneSetActiveTools, 4);
+  React(HairReaction::Towel);
+  // The towel dries the hair; it plays no sound of its own.
+  if (lineRenderer && lineRenderer->material())
+    lineRenderer->material()->SetColor("_Color", Color::white());
+  PullHair_HairMode(touchNodeIndex, tc->deltaVector);
+}
+
+void HairController::UpdateHair_Comb() {
+  TouchController* tc = TouchController::instance.get();
+  if (!tc || !FingerMoved(*tc)) return;
+  CalculateDistanceToTouch(combRadius);
+  if (!isBeingPulled) return;
+  DisablePhysicOnHair();
+  Tutorial(HairSceneHooks::cleanSceneSetActiveTools, 6);
+  React(HairReaction::Comb);
+  tc->PlaySound();
+  PullHair_ChainMode(touchNodeIndex, tc->deltaVector);
+}
+
+void HairController::UpdateHair_Brush() {
+  TouchController* tc = TouchController::instance.get();
+  if (!tc || !FingerMoved(*tc)) return;
+  CalculateDistanceToTouch_Brush(brushRadius);
+  if (!isBeingPulled) return;
+  DisablePhysicOnHair();
+  Tutorial(HairSceneHooks::cutSceneSetActiveTools, 11);
+  React(HairReaction::Comb);
+  tc->PlaySound();
+  PullHair_HairMode(touchNodeIndex, tc->deltaVector);
 }
 
 // ---- Line drawing. ----------------------------------------------------------------------------

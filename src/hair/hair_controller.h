@@ -29,11 +29,16 @@ class HairNode;
 // The strand must not know the scene controllers, yet a release of the spray or the dryer moves
 // their tutorial on. Each scene sets its hook while its controller lives and clears it after;
 // an empty hook reads as "that controller is not there".
+// The character's reactions the hair tools ask for (a nod to the comb, a shiver at the dryer...).
+enum class HairReaction { Soap, Towel, Comb, Wind, GrowHair, Curl, Color, Magic };
+
 struct HairSceneHooks {
   // SetActiveTools(step) on the cut scene's controller.
   static inline std::function<void(int)> cutSceneSetActiveTools;
   // SetActiveTools(step) on the clean scene's controller.
   static inline std::function<void(int)> cleanSceneSetActiveTools;
+  // The live character's reaction animation; empty while no character is shown.
+  static inline std::function<void(HairReaction)> characterReaction;
 };
 
 class HairController : public platform::Component {
@@ -142,13 +147,22 @@ class HairController : public platform::Component {
   // The handler of a tool; null for the tools that do nothing on the strand.
   static Handler HandlerFor(ToolEnum tool);
 
-  // Tool effects still to come: washing, drying and combing; cutting and growing; styling,
-  // colouring and the magic finishes. Until then they leave the strand as it is.
+  // The dragging tools: each pulls the node nearest the finger when the finger moved.
+  void UpdateHair_Towel();
+  void UpdateHair_Comb();
+  void UpdateHair_Brush();
+  // Nearest node to the finger's previous position within `touchRadius`; node 0 hands its pull to
+  // node 1, back strands cannot be grabbed where the face covers them, and every node in reach
+  // loses its bubble. The brush variant only takes nodes ahead of its movement.
+  void CalculateDistanceToTouch(float touchRadius);
+  void CalculateDistanceToTouch_Brush(float touchRadius);
+  void PullHair_HairMode(int PullHairNodeIndex, platform::Vector2 PullVector);
+  void PullHair_ChainMode(int PullHairNodeIndex, platform::Vector2 PullVector);
+
+  // Tool effects still to come: soap, shower and dryer; cutting and growing; styling, colouring
+  // and the magic finishes. Until then they leave the strand as it is.
   void UpdateHair_Soap() {}
-  void UpdateHair_Towel() {}
   void UpdateHair_OnWind() {}
-  void UpdateHair_Comb() {}
-  void UpdateHair_Brush() {}
   void UpdateHair_CutThinningHair() {}
   void UpdateHair_CutStraightHair() {}
   void UpdateHair_TrimmingHair() {}
@@ -198,6 +212,9 @@ class HairController : public platform::Component {
   void SubscribeTouch();
   void UnsubscribeTouch();
   void StopWindEffect();
+  void SearchNodeToPull(float touchRadius, bool aheadOnly);
+  static void Tutorial(const std::function<void(int)>& hook, int step);
+  static void React(HairReaction reaction);
   void DrawLine(bool growing);
   platform::Vector3 TipPosition(int lastActive) const;
   static const std::array<float, kGradientSlots>& KeyTimes();

@@ -38,6 +38,7 @@ class HairControllerTest : public ::testing::Test {
   void TearDown() override {
     HairSceneHooks::cutSceneSetActiveTools = nullptr;
     HairSceneHooks::cleanSceneSetActiveTools = nullptr;
+    HairSceneHooks::characterReaction = nullptr;
     GlobalValue::ResetForTests();
     SimplePool::ClearPool();
   }
@@ -436,6 +437,135 @@ TEST_F(HairControllerTest, TextureSetFollowsStyleFinishTipAndLength) {
     ASSERT_TRUE(tex) << c.expected;
     EXPECT_EQ(tex->name(), c.expected);
   }
+}
+
+// ---- Dragging tools. --------------------------------------------------------------------------
+
+class HairDragTest : public HairControllerTest {
+ protected:
+  // Five nodes one unit apart straight down from the origin: node i at (0, -i).
+  void SetUp() override {
+    HairControllerTest::SetUp();
+    tc = AddTouch();
+    s = MakeTestStrand(5);
+  }
+  void Finger(platform::Vector2 previous, platform::Vector2 delta) {
+    tc->isTouching = true;
+    tc->intialTouchPos = previous;
+    tc->deltaVector = delta;
+    tc->currentPosX = previous.x + delta.x;
+    tc->currentPosY = previous.y + delta.y;
+  }
+  std::vector<float> Angles() const {
+    std::vector<float> a;
+    for (HairNode* n : s.pieces.hairNodeList) a.push_back(n->transform()->LocalZAngle());
+    return a;
+  }
+  TouchController* tc = nullptr;
+  TestStrand s;
+};
+
+TEST_F(HairDragTest, StillFingerMovesNothing) {
+  const auto before = Angles();
+  Finger({0.1f, -2}, {0.005f, -0.009f});
+  s.hc->UpdateHair_Comb();
+  s.hc->UpdateHair_Towel();
+  s.hc->UpdateHair_Brush();
+  EXPECT_FALSE(s.hc->isBeingPulled);
+  EXPECT_EQ(s.hc->touchNodeIndex, -1);
+  EXPECT_EQ(Angles(), before);
+}
+
+TEST_F(HairDragTest, SearchTakesTheNearestEligibleNode) {
+  GameObject* face = GameObject::Create("FaceCentre");
+  face->transform()->SetPosition({0, -2, 0});
+  struct Case {
+    const char* what;
+    platform::Vector2 previous, delta;
+    float radius;
+    bool brush, back;
+    int expected;
+  };
+  const Case cases[] = {
+      {"nearest node", {0.1f, -2}, {0.1f, 0}, 0.5f, false, false, 2},
+      {"node 0 hands over to node 1", {0, 0.1f}, {0.1f, 0}, 0.5f, false, false, 1},
+      {"only nodes in reach", {0, -2.45f}, {0.1f, 0}, 0.5f, false, false, 2},
+      {"a tie keeps the earlier node", {0, -2.5f}, {0.1f, 0}, 0.6f, false, false, 2},
+      {"nothing in reach", {2, -2}, {0.1f, 0}, 0.5f, false, false, -1},
+      {"back strand under the face", {0, -2}, {0.1f, 0}, 0.5f, false, true, -1},
+      {"back strand away from the face", {0, -3.9f}, {0.1f, 0}, 0.5f, false, true, 4},
+      {"brush moving away from the node", {0, -2.1f}, {0, -0.1f}, 0.25f, true, false, -1},
+      {"brush moving toward the node", {0, -2.1f}, {0, 0.1f}, 0.25f, true, false, 2},
+  };
+  for (const Case& c : cases) {
+    s.hc->isBackHair = c.back;
+    s.hc->SetFaceCircleCollider(face->transform(), 0.5f, 0.7f);
+    Finger(c.previous, c.delta);
+    if (c.brush)
+      s.hc->CalculateDistanceToTouch_Brush(c.radius);
+    else
+      s.hc->CalculateDistanceToTouch(c.radius);
+    EXPECT_EQ(s.hc->touchNodeIndex, c.expected) << c.what;
+    EXPECT_EQ(s.hc->isBeingPulled, c.expected >= 0) << c.what;
+  }
+}
+
+TEST_F(HairDragTest, SearchWipesBubblesEvenWhereItCannotGrab) {
+  platform::PrefabRef bubble = platform::MakePrefab("Bubble", [](GameObject&) {});
+  HairNode* node = s.pieces.hairNodeList[2];
+  node->SpawnBubble(bubble);
+  ASSERT_TRUE(node->hasBubble);
+  GameObject* face = GameObject::Create("FaceCentre");
+  face->transform()->SetPosition({0, -2, 0});
+  s.hc->SetFaceCircleCollider(face->transform(), 0.5f, 0.7f);
+  s.hc->isBackHair = true;
+  Finger({0, -2}, {0.1f, 0});
+  s.hc->CalculateDistanceToTouch(0.5f);
+  EXPECT_FALSE(s.hc->isBeingPulled);
+  EXPECT_FALSE(node->hasBubble);
+}
+
+TEST_F(HairDragTest, CombStrokeBendsTheStrandAndTheShapeStays) {
+  std::vector<int> steps;
+  std::vector<HairReaction> reactions;
+  HairSceneHooks::cleanSceneSetActiveTools = [&](int step) { steps.push_back(step); };
+  HairSceneHooks::characterReaction = [&](HairReaction r) { reactions.push_back(r); };
+  GlobalValue::CurrentPickedTool = ToolEnum::Tool_Comb;
+  s.hc->EnablePhysicOnHair();
+  rt.RunFrames(1);
+  const float tipBefore = s.hc->NodePosition(5).x;
+  rt.PointerDownWorld({0, -3});
+  for (int f = 1; f <= 8; ++f) {
+    rt.PointerMoveWorld({0.1f * static_cast<float>(f), -3});
+    rt.RunFrames(1);
+  }
+  rt.PointerUpWorld({0.8f, -3});
+  rt.RunFrames(1);
+  const float tipAfter = s.hc->NodePosition(5).x;
+  EXPECT_GT(tipAfter, tipBefore + 0.3f) << "the comb pulled the strand sideways";
+  EXPECT_TRUE(s.hc->isDisablePhysic) << "the comb switched the gravity motion off";
+  ASSERT_FALSE(steps.empty());
+  EXPECT_EQ(steps.front(), 6);
+  ASSERT_FALSE(reactions.empty());
+  EXPECT_EQ(reactions.front(), HairReaction::Comb);
+  rt.RunSeconds(3.0f);
+  EXPECT_NEAR(s.hc->NodePosition(5).x, tipAfter, 1e-4f) << "the combed shape stays";
+}
+
+TEST_F(HairDragTest, TowelDriesTheHairAndBrushMovesTheCutTutorial) {
+  std::vector<int> cutSteps, cleanSteps;
+  HairSceneHooks::cutSceneSetActiveTools = [&](int step) { cutSteps.push_back(step); };
+  HairSceneHooks::cleanSceneSetActiveTools = [&](int step) { cleanSteps.push_back(step); };
+  s.line->material()->SetColor("_Color", Color{0.7f, 0.7f, 0.7f, 1});
+  Finger({0.1f, -2}, {0.2f, 0});
+  s.hc->UpdateHair_Towel();
+  EXPECT_TRUE(s.hc->isBeingPulled);
+  EXPECT_EQ(s.line->material()->GetColor("_Color"), Color::white());
+  EXPECT_EQ(cleanSteps, std::vector<int>{4});
+  Finger({0, -2.1f}, {0, 0.2f});
+  s.hc->UpdateHair_Brush();
+  EXPECT_TRUE(s.hc->isBeingPulled);
+  EXPECT_EQ(cutSteps, std::vector<int>{11});
 }
 
 }  // namespace
