@@ -7,6 +7,7 @@
 #include <iostream>
 #include <map>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -163,6 +164,25 @@ void Registry::AddText(const std::string& output, std::string text) {
     std::ofstream out(target, std::ios::binary | std::ios::trunc);
     out << text;
     if (!out) throw std::runtime_error("cannot write " + target.string());
+  };
+  Add(std::move(job));
+}
+
+void Registry::AddRecord(const std::string& output, const fs::path& source) {
+  Job job;
+  job.output = output;
+  job.inputs = {source};
+  job.build = [source](const fs::path& target) {
+    if (source.extension() == ".json") {
+      const std::string text = ReadFile(source);
+      try {
+        const auto parsed = nlohmann::json::parse(text);
+        (void)parsed;
+      } catch (const nlohmann::json::parse_error& e) {
+        throw std::runtime_error("record " + source.string() + " is not valid JSON: " + e.what());
+      }
+    }
+    fs::copy_file(source, target);
   };
   Add(std::move(job));
 }

@@ -45,6 +45,9 @@ class Registry {
               double peakDb = -3.0);
   // A text file (records, skeletons) written from `text`.
   void AddText(const std::string& output, std::string text);
+  // A record (.json, .txt, .bytes) copied from the source tree; a .json file that does not parse
+  // fails its job with the parser's message instead of shipping a broken record.
+  void AddRecord(const std::string& output, const fs::path& source);
   // A file copied from the source tree as it is.
   void AddCopy(const std::string& output, const fs::path& source);
 

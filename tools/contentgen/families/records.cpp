@@ -20,7 +20,7 @@ void RegisterRecords(Registry& registry) {
   }
   std::sort(files.begin(), files.end());
   for (const fs::path& file : files) {
-    registry.AddCopy(fs::relative(file, root).generic_string(), file);
+    registry.AddRecord(fs::relative(file, root).generic_string(), file);
   }
 }
 
