@@ -2,6 +2,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
+#include "platform/input/collider_picker.h"
 #include "platform/input/pointer_handler_mask.h"
 
 namespace platform {
@@ -46,7 +47,10 @@ void SendMouse(const Ref<GameObject>& target, Fn fn) {
 
 EventSystem* EventSystem::Install(Runtime& runtime) {
   if (auto* es = runtime.GetSystem<EventSystem>()) return es;
-  return runtime.AddSystem(std::make_unique<EventSystem>());
+  auto* es = runtime.AddSystem(std::make_unique<EventSystem>());
+  // Colliders are found through the main camera unless the host says otherwise.
+  ColliderPicker::Install(*es);
+  return es;
 }
 
 EventSystem* EventSystem::current() {

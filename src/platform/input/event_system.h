@@ -24,7 +24,8 @@ class EventSystem : public RuntimeSystem {
   // Movement in pixels before a press on a drag handler becomes a drag.
   float pixelDragThreshold = 10;
 
-  // The event system of the current runtime, added on first use.
+  // The event system of a runtime, added on first use (with the camera-and-physics collider
+  // picker); a Canvas adds it too.
   static EventSystem* Install(Runtime& runtime);
   static EventSystem* current();
 
