@@ -10,6 +10,12 @@
 
 #include "output.h"
 
+// Fontconfig (behind cairo's text for the contact sheet's labels) keeps its caches until the
+// process ends; that is not a leak of ours, so the leak checker is told to ignore it.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}
+
 namespace {
 
 namespace fs = std::filesystem;
