@@ -41,7 +41,8 @@ void SkeletonAnimation::OnDestroy() {
 
 void SkeletonAnimation::AdvanceAnimation(float dt) {
   if (unscaledTime) dt = Time::unscaledDeltaTime();
-  instance_.Advance(dt * timeScale);
+  const Ref<Component> self(this);  // a handler may destroy this component at once
+  instance_.Advance(dt * timeScale, self);
 }
 
 Bone* SkeletonAnimation::FindBone(const std::string& boneName) const {

@@ -35,7 +35,8 @@ void SkeletonGraphic::OnDestroy() {
 
 void SkeletonGraphic::AdvanceAnimation(float dt) {
   if (unscaledTime) dt = Time::unscaledDeltaTime();
-  instance_.Advance(dt * timeScale);
+  const Ref<Component> self(this);  // a handler may destroy this component at once
+  instance_.Advance(dt * timeScale, self);
 }
 
 Bone* SkeletonGraphic::FindBone(const std::string& boneName) const {

@@ -7,8 +7,8 @@ bool SkeletonInstance::Initialize(SkeletonDataRef data, const std::string& skin)
   state_.reset();
   skeleton_.reset();
   if (!data) return false;
-  skeleton_ = std::make_unique<Skeleton>(data);
-  state_ = std::make_unique<AnimationState>(data);
+  skeleton_ = std::make_shared<Skeleton>(data);
+  state_ = std::make_shared<AnimationState>(data);
   if (!skin.empty() && skin != "default" && skeleton_->SetSkin(skin)) {
     skeleton_->SetSlotsToSetupPose();
     skeleton_->UpdateWorldTransform();
@@ -16,10 +16,12 @@ bool SkeletonInstance::Initialize(SkeletonDataRef data, const std::string& skin)
   return true;
 }
 
-void SkeletonInstance::Advance(float dt) {
+void SkeletonInstance::Advance(float dt, const Ref<Component>& owner) {
   if (!valid()) return;
-  state_->Update(dt);
-  if (!valid()) return;  // a handler may have re-initialised the instance
+  std::shared_ptr<AnimationState> state = state_;
+  std::shared_ptr<Skeleton> skeleton = skeleton_;
+  state->Update(dt);                      // handlers run here
+  if (!owner || state_ != state) return;  // destroyed, or given another skeleton meanwhile
   Refresh();
 }
 

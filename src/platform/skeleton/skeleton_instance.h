@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
 #include "platform/render/texture.h"
 #include "platform/skeleton/animation_state.h"
 #include "platform/skeleton/skeleton.h"
@@ -25,8 +27,10 @@ class SkeletonInstance {
   Skeleton* skeleton() const { return skeleton_.get(); }
   AnimationState* state() const { return state_.get(); }
 
-  // Time step, notifications, pose, world transforms.
-  void Advance(float dt);
+  // Time step, notifications, pose, world transforms. `owner` is the component holding this
+  // instance: a handler that destroys it at once (or re-initialises the instance) ends the step
+  // safely.
+  void Advance(float dt, const Ref<Component>& owner);
   // Poses from the current tracks without moving time (after setting animations by hand).
   void Refresh();
 
@@ -35,8 +39,9 @@ class SkeletonInstance {
   const TextureRef& TextureFor(const RegionAttachment& attachment);
 
  private:
-  std::unique_ptr<Skeleton> skeleton_;
-  std::unique_ptr<AnimationState> state_;
+  // Shared so that a step in progress keeps them alive when a handler replaces them.
+  std::shared_ptr<Skeleton> skeleton_;
+  std::shared_ptr<AnimationState> state_;
   std::map<const RegionAttachment*, TextureRef> textures_;
 };
 

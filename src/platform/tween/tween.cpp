@@ -525,11 +525,15 @@ std::shared_ptr<PunchTween> MakePunch(Transform* t, Vector3 punch, float duratio
 }  // namespace
 
 Tween Tween::PunchPosition(Transform* t, Vector3 punch, float duration, int vibrato,
-                           float elasticity) {
+                           float elasticity, bool snapping) {
   if (!t) return Dead("PunchPosition");
   auto c = MakePunch(t, punch, duration, vibrato, elasticity);
-  c->get = [t] { return t->localPosition(); };
-  c->set = [t](Vector3 v) { t->SetLocalPosition(v); };
+  auto start = std::make_shared<Vector3>();
+  c->get = [t, start] { return *start = t->localPosition(); };
+  c->set = [t, start, snapping](Vector3 v) {
+    if (snapping && !(v == *start)) v = {std::round(v.x), std::round(v.y), std::round(v.z)};
+    t->SetLocalPosition(v);
+  };
   return Register(c);
 }
 

@@ -70,8 +70,9 @@ class Tween {
   // An oscillation of `punch` about the start value that decays to exactly the start value.
   // `vibrato` is swings per second (at least two swings in all), `elasticity` (0..1) how far each
   // swing goes back past the start. Punches are linear in time unless an ease is set.
+  // `snapping` rounds the position to whole units on the way (never the start value).
   static Tween PunchPosition(Transform* target, Vector3 punch, float duration, int vibrato = 10,
-                             float elasticity = 1);
+                             float elasticity = 1, bool snapping = false);
   static Tween PunchRotation(Transform* target, Vector3 punch, float duration, int vibrato = 10,
                              float elasticity = 1);
   static Tween PunchScale(Transform* target, Vector3 punch, float duration, int vibrato = 10,

@@ -76,6 +76,26 @@ TEST(SkeletonAnimationTest, RuntimeAdvancesTheStateAndRaisesCompleteEachLoop) {
   EXPECT_NEAR(anim->state()->GetCurrent(0)->trackTime(), before + 0.1f, 1e-3f);
 }
 
+TEST(SkeletonAnimationTest, HandlersMayDestroyOrRebuildTheSkeletonTheyListenTo) {
+  TestRuntime rt;
+  SkeletonAnimation* doomed = MakeFigure();
+  Ref<SkeletonAnimation> watch(doomed);
+  doomed->state()->Complete.Add([doomed](TrackEntry&) { DestroyImmediate(doomed->gameObject()); });
+  doomed->state()->SetAnimation(0, "Show", false);
+  SkeletonAnimation* rebuilt = MakeFigure();
+  int rebuilds = 0;
+  rebuilt->state()->Complete.Add([&, rebuilt](TrackEntry&) {
+    ++rebuilds;
+    rebuilt->Initialize(skeleton_fixture::Figure());  // a fresh state without this handler
+    rebuilt->state()->SetAnimation(0, "Idle", true);
+  });
+  rebuilt->state()->SetAnimation(0, "Show", false);
+  rt.RunSeconds(1.0f);
+  EXPECT_FALSE(watch);
+  EXPECT_EQ(rebuilds, 1);
+  EXPECT_EQ(rebuilt->state()->GetCurrent(0)->animationName(), "Idle");
+}
+
 TEST(SkeletonAnimationTest, BonesReadAsSceneTransforms) {
   TestRuntime rt;
   SkeletonAnimation* anim = MakeFigure({1, 2, 0});

@@ -76,7 +76,14 @@ TEST(TweenTest, PunchReturnsExactlyToTheStartValue) {
     int vibrato;
     float elasticity;
   } cases[] = {
-      {"position", &Tween::PunchPosition, {0.3f, 0.2f, 0}, 0.3f, 1, 1},
+      {"position",
+       [](Transform* t, Vector3 p, float d, int v, float e) {
+         return Tween::PunchPosition(t, p, d, v, e);
+       },
+       {0.3f, 0.2f, 0},
+       0.3f,
+       1,
+       1},
       {"scale", &Tween::PunchScale, {0.1f, 0.1f, 0}, 1.0f, 2, 1},
       {"scale, stiff", &Tween::PunchScale, {0.2f, 0.2f, 0}, 1.0f, 5, 0},
       {"rotation", &Tween::PunchRotation, {0, 0, 30}, 2.0f, 3, 1},
@@ -105,6 +112,27 @@ TEST(TweenTest, PunchReturnsExactlyToTheStartValue) {
     EXPECT_EQ(t->localScale(), scale);
     EXPECT_EQ(t->localRotation(), rot);
   }
+}
+
+TEST(TweenTest, SnappingPunchMovesInWholeUnitsAndEndsAtTheStart) {
+  TestRuntime rt;
+  Transform* t = NewObject();
+  t->SetLocalPosition({0.25f, 0.5f, 0});
+  bool done = false, moved = false;
+  Tween::PunchPosition(t, {3, 0, 0}, 0.5f, 4, 1, /*snapping=*/true).OnComplete([&] {
+    done = true;
+  });
+  while (!done) {
+    rt.RunFrames(1);
+    Vector3 p = t->localPosition();
+    if (done) break;
+    if (p == Vector3{0.25f, 0.5f, 0}) continue;
+    moved = true;
+    EXPECT_EQ(p.x, std::round(p.x));
+    EXPECT_EQ(p.y, std::round(p.y));
+  }
+  EXPECT_TRUE(moved);
+  EXPECT_EQ(t->localPosition(), (Vector3{0.25f, 0.5f, 0}));
 }
 
 TEST(TweenTest, EndlessPunchRestartsFromTheStartEveryLoop) {
