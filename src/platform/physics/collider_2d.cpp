@@ -132,7 +132,12 @@ void PolygonCollider2D::SetPoints(std::vector<Vector2> pts) {
 void PolygonCollider2D::OnEnable() {
   // Game code adds a polygon collider to a picture and expects it to fit the picture.
   if (!pointsGiven_)
-    if (auto* sr = GetComponent<SpriteRenderer>(); sr && sr->sprite) SetFromSprite(*sr->sprite);
+    if (auto* sr = GetComponent<SpriteRenderer>(); sr && sr->sprite) {
+      SetFromSprite(*sr->sprite);
+      // The outline follows the picture as drawn, flips included.
+      if (sr->flipX || sr->flipY)
+        for (Vector2& p : points_) p = {sr->flipX ? -p.x : p.x, sr->flipY ? -p.y : p.y};
+    }
   Collider2D::OnEnable();
 }
 

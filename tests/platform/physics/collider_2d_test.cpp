@@ -420,6 +420,14 @@ TEST(PolygonFromSprite, RowsCountFromTheTopOfThePicture) {
   EXPECT_TRUE(poly->OverlapPoint({0, 0.5f}));
   EXPECT_FALSE(poly->OverlapPoint({0, -0.5f}));
 
+  GameObject* flipped = GameObject::Create("Flipped");
+  auto* sr = flipped->AddComponent<SpriteRenderer>();
+  sr->sprite = topHalf;
+  sr->flipY = true;
+  auto* upsideDown = flipped->AddComponent<PolygonCollider2D>();
+  EXPECT_TRUE(upsideDown->OverlapPoint({0, -0.5f}));
+  EXPECT_FALSE(upsideDown->OverlapPoint({0, 0.5f}));
+
   SpriteRef clear = Picture(20, 20, [](int, int) { return false; });
   poly->SetFromSprite(*clear);
   EXPECT_TRUE(poly->OverlapPoint({0, -0.9f}));  // the whole picture stands in
