@@ -112,6 +112,11 @@ void RenderSystem::SetGameArea(int x, int y, int width, int height) {
 int RenderSystem::AddOverlay(int order, Overlay overlay) {
   const int token = nextToken_++;
   OverlayEntry e{order, token, std::move(overlay)};
+  // Added while overlays draw: kept aside so the running one is not moved under its feet.
+  if (drawingOverlays_) {
+    addedWhileDrawing_.push_back(std::move(e));
+    return token;
+  }
   auto at = std::upper_bound(overlays_.begin(), overlays_.end(), order,
                              [](int o, const OverlayEntry& x) { return o < x.order; });
   overlays_.insert(at, std::move(e));
@@ -120,6 +125,8 @@ int RenderSystem::AddOverlay(int order, Overlay overlay) {
 
 void RenderSystem::RemoveOverlay(int token) {
   for (auto& e : overlays_)
+    if (e.token == token) e.fn = nullptr;
+  for (auto& e : addedWhileDrawing_)
     if (e.token == token) e.fn = nullptr;  // erased after drawing, so a running overlay is safe
   if (!drawingOverlays_) std::erase_if(overlays_, [](const OverlayEntry& e) { return !e.fn; });
 }
@@ -282,6 +289,16 @@ void RenderSystem::DrawCamera(Camera& camera, int width, int height) {
 }
 
 bool RenderSystem::RenderCamera(Camera& camera) {
+  // Called from game code between frames: what is drawn is what exists now.
+  if (Runtime* rt = Runtime::Current()) {
+    screenW_ = std::max(1, rt->screen().width);
+    screenH_ = std::max(1, rt->screen().height);
+    Collect(*rt);
+  }
+  return DrawIntoTarget(camera);
+}
+
+bool RenderSystem::DrawIntoTarget(Camera& camera) {
   if (!renderer_ || !camera.targetTexture || !camera.targetTexture->isRenderTarget()) return false;
   auto* tex = static_cast<SDL_Texture*>(Upload(*camera.targetTexture));
   if (!tex) return false;
@@ -316,7 +333,7 @@ void RenderSystem::Render(Runtime& runtime) {
   screenH_ = std::max(1, runtime.screen().height);
   Collect(runtime);
   for (Camera* c : cameras_)
-    if (c->targetTexture) RenderCamera(*c);
+    if (c->targetTexture) DrawIntoTarget(*c);
   BeginScreen(true);
   for (Camera* c : cameras_)
     if (!c->targetTexture) DrawCamera(*c, screenW_, screenH_);
@@ -325,13 +342,18 @@ void RenderSystem::Render(Runtime& runtime) {
   for (size_t i = 0; i < overlays_.size(); ++i) {
     if (!overlays_[i].fn) continue;
     list_.Clear();
-    // Copy: the overlay may add overlays and move the vector.
-    Overlay fn = overlays_[i].fn;
-    fn(list_, size);
+    overlays_[i].fn(list_, size);
     Submit(list_);
   }
   drawingOverlays_ = false;
   std::erase_if(overlays_, [](const OverlayEntry& e) { return !e.fn; });
+  for (OverlayEntry& e : addedWhileDrawing_) {
+    if (!e.fn) continue;
+    auto at = std::upper_bound(overlays_.begin(), overlays_.end(), e.order,
+                               [](int o, const OverlayEntry& x) { return o < x.order; });
+    overlays_.insert(at, std::move(e));
+  }
+  addedWhileDrawing_.clear();
   list_.Clear();
 }
 
@@ -354,12 +376,6 @@ Image RenderSystem::Capture(Camera& camera, int width, int height, int channels)
   TextureRef saved = camera.targetTexture;
   camera.targetTexture = Texture::CreateRenderTarget(width, height, "Capture");
   Image out;
-  if (Runtime* rt = Runtime::Current()) {
-    // The masks and renderers of this moment, not of the last frame.
-    Collect(*rt);
-    screenW_ = std::max(1, rt->screen().width);
-    screenH_ = std::max(1, rt->screen().height);
-  }
   if (RenderCamera(camera)) out = ReadPixels(camera.targetTexture, channels);
   camera.targetTexture = saved;
   return out;

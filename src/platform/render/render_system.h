@@ -101,6 +101,7 @@ class RenderSystem : public RuntimeSystem {
   };
   void Collect(Runtime& runtime);
   void DrawCamera(Camera& camera, int width, int height);
+  bool DrawIntoTarget(Camera& camera);
   // Back to the screen's game area, cleared to the letterbox colour when asked.
   void BeginScreen(bool clear);
   struct SortKey {
@@ -117,6 +118,7 @@ class RenderSystem : public RuntimeSystem {
   std::vector<Camera*> cameras_;
   std::vector<SpriteMask*> masks_;
   std::vector<OverlayEntry> overlays_;
+  std::vector<OverlayEntry> addedWhileDrawing_;
   int nextToken_ = 1;
   bool hasArea_ = false;
   int areaX_ = 0, areaY_ = 0, areaW_ = 0, areaH_ = 0;

@@ -324,3 +324,40 @@ TEST_F(RenderSystemTest, MissingAndBrokenPicturesAreLoggedAndDrawNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RenderSystemTest, CaptureBetweenFramesSeesTheSceneAsItIsNow) {
+  Camera* cam = MakeCamera(Color::black());
+  SpriteRenderer* gone = MakeSprite("Gone", Texture::Solid(192, 192, 0xFF0000FF), {0, 0, 0});
+  render.RenderFrame();
+  DestroyImmediate(gone->gameObject());
+  MakeSprite("New", Texture::Solid(192, 192, 0x0000FFFF), {0, 2, 0});
+  cam->targetTexture = Texture::CreateRenderTarget(108, 192);
+  ASSERT_TRUE(render.system().RenderCamera(*cam));
+  Image shot = render.system().ReadPixels(cam->targetTexture, 3);
+  ASSERT_EQ(shot.width, 108);
+  EXPECT_TRUE(PixelNear(shot, 54, 96, kBlack));
+  EXPECT_TRUE(PixelNear(shot, 54, 96 - 2 * 19, kBlue));
+}
+
+TEST_F(RenderSystemTest, OverlaysAddedOrRemovedWhileDrawingTakeEffectNextFrame) {
+  MakeCamera(Color::black());
+  RenderSystem& rs = render.system();
+  int added = 0, self = 0;
+  self = rs.AddOverlay(0, [&](DrawList& list, Vector2) {
+    list.AddRect(0, 0, 10, 10, Color::white());
+    if (!added)
+      added =
+          rs.AddOverlay(1, [](DrawList& l, Vector2) { l.AddRect(20, 0, 10, 10, Color::red()); });
+    rs.RemoveOverlay(self);
+  });
+  Image img = render.RenderFrame();
+  EXPECT_TRUE(PixelNear(img, 5, 5, kWhite));
+  EXPECT_TRUE(PixelNear(img, 25, 5, kBlack));
+  img = render.RenderFrame();
+  EXPECT_TRUE(PixelNear(img, 5, 5, kBlack)) << "removed itself";
+  EXPECT_TRUE(PixelNear(img, 25, 5, kRed));
+}
+
+}  // namespace
