@@ -15,6 +15,7 @@
 #include "platform/core/input_state.h"
 #include "platform/core/log.h"
 #include "platform/core/transform.h"
+#include "platform/physics/collider_2d.h"
 #include "platform/render/camera.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/material.h"
@@ -223,9 +224,9 @@ void BuildHairLabScene(platform::Scene& /*scene*/) {
   GameObject* picker =
       Picture("ToolPicker", Disc(Color::white(), 0.4f, true),
               {HairLabScene::kPickerCentre.x, HairLabScene::kPickerCentre.y, 0}, 40);
-  tc->listBlockBoxCollider.push_back(
-      {picker->transform(),
-       {HairLabScene::kPickerHalfSize * 2, HairLabScene::kPickerHalfSize * 2}});
+  auto* pickerBox = picker->AddComponent<platform::BoxCollider2D>();
+  pickerBox->SetSize({HairLabScene::kPickerHalfSize * 2, HairLabScene::kPickerHalfSize * 2});
+  tc->listBlockBoxCollider.emplace_back(pickerBox);
 
   // Back strands hang behind the head, the scalp cap and the face sit between.
   const Vector3 head{kHeadCentre.x, kHeadCentre.y, 0};

@@ -34,19 +34,20 @@ float TouchController::ConvertToTransformPosY(float canvasPos) const {
 bool TouchController::CheckIfTouchValid() const {
   const float x = currentPosX, y = currentPosY;
   for (const auto& box : listBlockBoxCollider) {
-    if (!box.transform) continue;
-    const Vector3 c = box.transform->position();
-    const Vector3 k = box.transform->localScale();
-    if (std::fabs(x - c.x) <= box.size.x * k.x * 0.5f &&
-        std::fabs(y - c.y) <= box.size.y * k.y * 0.5f)
+    if (!box) continue;
+    const Vector3 c = box->transform()->position();
+    const Vector2 size = box->size();
+    const Vector3 k = box->transform()->localScale();
+    if (std::fabs(x - c.x) <= size.x * k.x * 0.5f && std::fabs(y - c.y) <= size.y * k.y * 0.5f)
       return false;
   }
   for (const auto& panel : listBlockTransform) {
-    if (!panel.transform) continue;
-    const Vector3 c = panel.transform->position();
-    const Vector3 k = panel.transform->localScale();
-    if (std::fabs(x - c.x) <= panel.width * k.x / kPanelUnitsPerSceneUnit * 0.5f &&
-        std::fabs(y - c.y) <= panel.height * k.y / kPanelUnitsPerSceneUnit * 0.5f)
+    if (!panel) continue;
+    const Vector3 c = panel->transform()->position();
+    const platform::Rect r = panel->rect();
+    const Vector3 k = panel->transform()->localScale();
+    if (std::fabs(x - c.x) <= r.width * k.x / kPanelUnitsPerSceneUnit * 0.5f &&
+        std::fabs(y - c.y) <= r.height * k.y / kPanelUnitsPerSceneUnit * 0.5f)
       return false;
   }
   return true;

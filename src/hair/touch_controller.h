@@ -13,23 +13,11 @@
 #include "platform/core/math.h"
 #include "platform/core/prefab.h"
 #include "platform/core/ref.h"
+#include "platform/physics/collider_2d.h"
 #include "platform/render/line_renderer.h"
+#include "platform/ui/rect_transform.h"
 
 namespace salon {
-
-// A screen panel where a touch may not start: its object (world position and own scale) and its
-// rectangle size in panel units (120 per scene unit).
-struct BlockPanel {
-  platform::Ref<platform::Transform> transform;
-  float width = 0;
-  float height = 0;
-};
-
-// A scene box where a touch may not start: its object and the box size in scene units.
-struct BlockBox {
-  platform::Ref<platform::Transform> transform;
-  platform::Vector2 size{1, 1};
-};
 
 class TouchController : public platform::Component {
  public:
@@ -40,8 +28,10 @@ class TouchController : public platform::Component {
   static constexpr int kSmokeFrames = 10;
   static constexpr int kCutLinePoints = 10;
 
-  std::vector<BlockPanel> listBlockTransform;
-  std::vector<BlockBox> listBlockBoxCollider;
+  // Screen panels and scene boxes where a touch may not start (panels measure 120 units per
+  // scene unit).
+  std::vector<platform::Ref<platform::RectTransform>> listBlockTransform;
+  std::vector<platform::Ref<platform::BoxCollider2D>> listBlockBoxCollider;
 
   platform::AudioClipRef curlSound, magicSound, combSound, windSound, shaveSound, trimmerSound,
       growHairSound, scissorsSound, waterSound, soapSound;

@@ -9,7 +9,9 @@
 #include "hair/texture_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
+#include "platform/physics/collider_2d.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/rect_transform.h"
 #include "support/test_runtime.h"
 
 namespace salon {
@@ -21,6 +23,14 @@ using testing_support::TestRuntime;
 
 class TouchControllerTest : public ::testing::Test {
  protected:
+  // A panel of `size` panel units whose centre sits at `at` in scene units.
+  platform::RectTransform* Panel(Vector2 at, Vector2 size) {
+    GameObject* go = GameObject::Create("Panel");
+    auto* rect = platform::RectTransform::Of(go);
+    rect->SetSizeDelta(size);
+    go->transform()->SetPosition({at.x, at.y, 0});
+    return rect;
+  }
   void SetUp() override {
     GlobalValue::ResetForTests();
     SimplePool::ClearPool();
@@ -77,10 +87,8 @@ TEST_F(TouchControllerTest, BlockedAreasRefuseTouchesThatStartInThem) {
   GameObject* box = GameObject::Create("Box");
   box->transform()->SetPosition({1, 1, 0});
   box->transform()->SetLocalScale({2, 1, 1});
-  tc->listBlockBoxCollider.push_back({box->transform(), {1, 1}});
-  GameObject* panel = GameObject::Create("Panel");
-  panel->transform()->SetPosition({-1, -3, 0});
-  tc->listBlockTransform.push_back({panel->transform(), 240, 120});
+  tc->listBlockBoxCollider.emplace_back(box->AddComponent<platform::BoxCollider2D>());
+  tc->listBlockTransform.emplace_back(Panel({-1, -3}, {240, 120}));
   struct Case {
     Vector2 at;
     bool valid;
@@ -98,9 +106,7 @@ TEST_F(TouchControllerTest, BlockedAreasRefuseTouchesThatStartInThem) {
 }
 
 TEST_F(TouchControllerTest, TouchStartingOnAPanelNeverBecomesATouch) {
-  GameObject* panel = GameObject::Create("Panel");
-  panel->transform()->SetPosition({0, -4, 0});
-  tc->listBlockTransform.push_back({panel->transform(), 240, 120});
+  tc->listBlockTransform.emplace_back(Panel({0, -4}, {240, 120}));
   rt.PointerDownWorld({0, -4});
   rt.RunFrames(1);
   rt.PointerMoveWorld({0, 1});
