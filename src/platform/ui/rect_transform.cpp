@@ -154,6 +154,21 @@ bool RectTransform::ContainsWorldPoint(Vector3 world) const {
   return local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax();
 }
 
+bool RectTransform::ScreenPointToLocalPoint(Vector2 screen, Vector2& local) const {
+  const Canvas* canvas = gameObject()->GetComponentInParent<Canvas>();
+  if (!canvas) return false;
+  const Vector3 l = transform()->InverseTransformPoint(canvas->ScreenToWorldPoint(screen));
+  local = {l.x, l.y};
+  return true;
+}
+
+bool RectTransform::ContainsScreenPoint(Vector2 screen) const {
+  Vector2 local;
+  if (!ScreenPointToLocalPoint(screen, local)) return false;
+  const Rect r = rect();
+  return local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax();
+}
+
 void RectTransform::Sync() {
   Absorb();
   Apply();

@@ -56,6 +56,10 @@ class RectTransform : public Component, public PointerHandlerMask {
   void GetWorldCorners(Vector3 out[4]) const;
   // True when a world point falls inside the rectangle.
   bool ContainsWorldPoint(Vector3 world) const;
+  // A screen point (pixels from the bottom-left) in this rectangle's local space, through the
+  // canvas above; false when there is no canvas.
+  bool ScreenPointToLocalPoint(Vector2 screen, Vector2& local) const;
+  bool ContainsScreenPoint(Vector2 screen) const;
 
   // Writes the anchored position into the Transform (after taking over a direct change of the
   // Transform), and reports size changes; the UI system calls it once a frame, parents first.

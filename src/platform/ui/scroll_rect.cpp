@@ -67,11 +67,9 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
 }
 
 Vector2 ScrollRect::LocalPointer(Vector2 screen) const {
-  RectTransform* v = View();
-  const Canvas* c = gameObject()->GetComponentInParent<Canvas>();
-  if (!c) return screen;
-  const Vector3 l = v->transform()->InverseTransformPoint(c->ScreenToWorldPoint(screen));
-  return {l.x, l.y};
+  Vector2 local = screen;
+  View()->ScreenPointToLocalPoint(screen, local);
+  return local;
 }
 
 void ScrollRect::SetContentPosition(Vector2 p) {

@@ -73,6 +73,13 @@ TEST(CanvasTest, AnchoredCornersLandOnTheScreenCornersAtAnySize) {
     EXPECT_NEAR(topRight.x, s.x - 20 * k, 0.01f) << s.x;
     EXPECT_NEAR(topRight.y, s.y - 20 * k, 0.01f) << s.x;
     EXPECT_NEAR(topRight.x - bottomLeft.x, 130 * k, 0.01f) << s.x;
+    // A screen point a little inside the top-right corner is inside the button.
+    Vector2 local;
+    ASSERT_TRUE(b->ScreenPointToLocalPoint(topRight - Vector2{k, k}, local));
+    EXPECT_NEAR(local.x, -1, 1e-3f);
+    EXPECT_NEAR(local.y, -1, 1e-3f);
+    EXPECT_TRUE(b->ContainsScreenPoint(topRight - Vector2{k, k}));
+    EXPECT_FALSE(b->ContainsScreenPoint(bottomLeft - Vector2{k, k}));
     // And back.
     const Vector3 w = canvas->ScreenToWorldPoint(topRight);
     EXPECT_NEAR(w.x, corners[2].x, 1e-3f);
