@@ -119,6 +119,12 @@ inline constexpr std::array<const char*, 3> kToolAnimations = {"Show_Up", "Idle"
 // The pointing hand as a skeleton with the animations "Click" (a press) and "Idle".
 inline constexpr const char* kHandSkeleton = "UI/Hand/Hand";
 inline constexpr const char* kToolBar = "UI/Tools/ToolBar";
+// The cut scene's tab group, left to right: length tools, brush/spray/grow, irons and braid,
+// colours, magic. Each has a resting picture and a chosen one ("_On").
+inline constexpr std::array<const char*, 5> kTabs = {"Cut", "Style", "Iron", "Color", "Magic"};
+inline std::string TabButton(const std::string& tab, bool on) {
+  return "UI/Tabs/Tab_" + tab + (on ? "_On" : "");
+}
 
 // The colour board's swatches, left to right, top to bottom (RGB 0..255).
 struct Swatch {
@@ -251,6 +257,10 @@ inline std::vector<std::string> InterfaceAndEffectPictures() {
   for (const char* t : kToolNames) p.push_back(ToolButton(t));
   p.push_back(kToolGlow);
   p.push_back(kToolBar);
+  for (const char* tab : kTabs) {
+    p.push_back(TabButton(tab, false));
+    p.push_back(TabButton(tab, true));
+  }
   for (const Swatch& s : kSwatches) p.push_back(SwatchPicture(s));
   p.push_back(kColorBoard);
   p.push_back(kHomeBackground);

@@ -584,6 +584,19 @@ std::string CheckOffSvg(double size) {
   return Doc(size, size, s);
 }
 
+// A tab of the cut scene's tab group: rounded on top, flat-ish below; the chosen tab is pink.
+std::string TabSvg(const std::string& icon, bool on) {
+  const double w = 170, h = 150;
+  const std::string shape = "M14 " + Num(h - 12) + " V50 Q14 14 50 14 H" + Num(w - 50) + " Q" +
+                            Num(w - 14) + " 14 " + Num(w - 14) + " 50 V" + Num(h - 12) + " Z";
+  std::string s =
+      Group("translate(0 5)", Path(shape, "fill='" + std::string(kPlum) + "' opacity='0.2'"));
+  s += Path(shape, Fill(on ? kPink : "#FFFFFF"));
+  if (on) s += Circle(w / 2, 80, 52, "fill='#FFFFFF'");
+  s += Group("translate(" + Num(w / 2 - 42) + " 38) scale(0.84)", icon);
+  return Doc(w, h, s);
+}
+
 // ---- Animated graphics (skeleton files, docs/skeleton_format.md). --------------------------
 
 using nlohmann::json;
@@ -665,6 +678,13 @@ void RegisterUi(Registry& r) {
              art::RoundButton(150, tool.ring, tool.icon));
   }
   r.AddSvg(P(paths::kToolGlow), 210, 210, GlowSvg(210));
+  const std::string tabIcons[paths::kTabs.size()] = {ScissorsIcon(kPink, false), BrushIcon(),
+                                                     CurlIcon(), ColorsIcon(), WandIcon(true)};
+  for (size_t i = 0; i < paths::kTabs.size(); ++i) {
+    for (bool on : {false, true}) {
+      r.AddSvg(paths::TabButton(paths::kTabs[i], on) + ".png", 170, 150, TabSvg(tabIcons[i], on));
+    }
+  }
   r.AddSvg(P(paths::kToolBar), 1080, 230, ToolBarSvg(1080, 230));
 
   r.AddSvg(P(paths::kNavNext), 130, 130, art::FilledButton(130, kSky, ArrowIcon(true)));
