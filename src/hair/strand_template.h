@@ -1,6 +1,7 @@
-// The two strand shapes, kept in code: long hair for the girls, short for the boys. The values
-// were tuned by eye in the salon so that a strand hangs, falls from sideways within the
-// 3-second gravity window and bends smoothly under the comb.
+// The two strand shapes, kept in code: long hair for the girls, short for the boys. Tuned by
+// eye on rendered strands: a strand falls from sideways in about a second (well inside the
+// 3-second gravity window), and small joint limits make a combed lock bend into a smooth arc;
+// limits much above 12 degrees let the trailing tail fold into loops.
 #pragma once
 
 namespace salon {
