@@ -188,7 +188,7 @@ TEST_F(HairTexturesTest, CurlsAndBraidsHaveOnePictureForEachLength) {
       bytes.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     for (int i = 0; i < 4; ++i) {
-      for (int j = i + 1; j < 4; ++j) EXPECT_NE(bytes[i], bytes[j]) << i << " vs " << j;
+      for (int j = i + 1; j < 4; ++j) EXPECT_TRUE(bytes[i] != bytes[j]) << i << " vs " << j;
     }
   }
 }

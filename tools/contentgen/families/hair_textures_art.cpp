@@ -215,7 +215,7 @@ void PaintCurl(Image& image, const TextureSpec& spec) {
   const float x0 = 0.04f * w, x1 = 0.95f * w;
   // Turns of the same size on the strand whatever its length: the canvas is already as wide as
   // the strand is long relative to its thickness.
-  const int n = std::max(2, static_cast<int>(std::lround((x1 - x0) / (0.5f * h))));
+  const int n = std::max(2, static_cast<int>(std::lround((x1 - x0) / (0.6f * h))));
   const float pitch = (x1 - x0) / n;
   const float ry = 0.26f * h;
   const float rx = 0.42f * pitch;
@@ -253,7 +253,7 @@ void PaintBraid(Image& image, const TextureSpec& spec) {
   const float w = static_cast<float>(image.width), h = static_cast<float>(image.height);
   const float tieWidth = 0.45f * h;
   const float start = 0.03f * w, tie = w - std::min(2.0f * h, 0.3f * w);
-  const int n = std::max(2, static_cast<int>(std::lround((tie - start) / (0.4f * h))));
+  const int n = std::max(2, static_cast<int>(std::lround((tie - start) / (0.45f * h))));
   const float step = (tie - start) / n;
   const float minor = 0.19f * h;
   const float major = 0.40f * h;
@@ -368,7 +368,7 @@ Image PaintHairTexture(const TextureSpec& spec, int width, int height) {
     case Style::Braid: {
       Image canvas;
       canvas.width = std::max(
-          height * 3, static_cast<int>(width * kLengthShare[std::clamp(spec.lengthIndex, 0, 3)]));
+          height * 2, static_cast<int>(width * kLengthShare[std::clamp(spec.lengthIndex, 0, 3)]));
       canvas.height = height;
       canvas.rgba.assign(static_cast<size_t>(canvas.width) * height * 4, 0.0f);
       if (spec.style == Style::Curl) {

@@ -26,7 +26,7 @@ struct TextureSpec {
 
 inline constexpr int kWavyFrames = 22;
 inline constexpr int kTextureWidth = 512;  // along the strand
-inline constexpr int kTextureHeight = 64;  // across the strand
+inline constexpr int kTextureHeight = 80;  // across the strand (the line is 0.42 units wide)
 
 // Premultiplied RGBA in 0..1, row-major, y = 0 at the top.
 struct Image {
