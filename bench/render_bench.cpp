@@ -127,6 +127,35 @@ void BM_HairSceneOpenGL(benchmark::State& state) {
 void BM_HairSceneSoftware(benchmark::State& state) {
   RenderFrames(state, "software");
 }
+// The CPU side alone: one character's hair (56 strands of 190 points) built into a draw list,
+// as every frame does before anything reaches the renderer.
+void BM_BuildCharacterHair(benchmark::State& state) {
+  Runtime runtime;
+  std::vector<LineRenderer*> lines;
+  TextureRef strand = StrandTexture();
+  for (int i = 0; i < 56; ++i) {
+    auto* line = GameObject::Create("Strand")->AddComponent<LineRenderer>();
+    line->SetPositionCount(190);
+    line->widthCurve = {{0, 1}, {1, 0.3f}};
+    std::vector<GradientColorKey> ck;
+    for (int k = 0; k < 8; ++k) ck.push_back({Color(0.9f - k * 0.05f, 0.6f, 0.3f), k / 7.0f});
+    line->colorGradient.SetKeys(ck, {{1, 0}, {1, 1}});
+    line->material()->SetMainTexture(strand);
+    auto& p = line->mutablePositions();
+    for (int k = 0; k < 190; ++k) p[k] = {i * 0.05f + 0.3f * std::sin(k * 0.05f), 3 - k * 0.03f, 0};
+    lines.push_back(line);
+  }
+  CameraView view;
+  DrawList list;
+  for (auto _ : state) {
+    list.Clear();
+    for (LineRenderer* l : lines) l->Submit(list, view);
+    benchmark::DoNotOptimize(list.vertices().data());
+  }
+  state.counters["vertices"] = static_cast<double>(list.vertices().size());
+}
+BENCHMARK(BM_BuildCharacterHair)->Unit(benchmark::kMicrosecond);
+
 BENCHMARK(BM_HairSceneOpenGL)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_HairSceneSoftware)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -32,11 +32,27 @@ void LineRenderer::Submit(DrawList& list, const CameraView& view) {
   pixels_.resize(n);
   along_.resize(n);
   const Transform* tr = useWorldSpace ? nullptr : transform();
+  dirs_.resize(n - 1);
   float total = 0;
+  bool anyDir = false;
   for (size_t i = 0; i < n; ++i) {
     pixels_[i] = view.ToPixels(tr ? tr->TransformPoint(positions_[i]) : positions_[i]);
-    if (i > 0) total += Vector2::Distance(pixels_[i], pixels_[i - 1]);
+    if (i > 0) {
+      Vector2 d = pixels_[i] - pixels_[i - 1];
+      float len = d.magnitude();
+      total += len;
+      // Repeated points have no direction; they borrow their neighbour's below.
+      dirs_[i - 1] = len > 1e-4f ? d / len : Vector2{};
+      anyDir = anyDir || len > 1e-4f;
+    }
     along_[i] = total;
+  }
+  {
+    Vector2 last{};
+    for (Vector2& d : dirs_) (d == Vector2{}) ? (d = last) : (last = d);
+    Vector2 next = anyDir ? Vector2{} : Vector2{1, 0};
+    for (size_t i = dirs_.size(); i-- > 0;)
+      (dirs_[i] == Vector2{}) ? (dirs_[i] = next) : (next = dirs_[i]);
   }
   // Fractions along the line by length; an all-coincident line spreads them by index.
   for (size_t i = 0; i < n; ++i)
@@ -79,8 +95,40 @@ void LineRenderer::AppendStrip(DrawList& list, const TextureRef& texture, BlendM
   DrawMesh mesh =
       list.AddMesh(state, static_cast<int>(2 * points), static_cast<int>(6 * (points - 1)));
   DrawVertex* out = mesh.vertices;
+  // Points come in order along the line, so the gradient is read with cursors instead of a
+  // search per vertex.
+  const auto& ck = colorGradient.colorKeys();
+  const auto& ak = colorGradient.alphaKeys();
+  size_t ci = 0, ai = 0;
+  auto colorAt = [&](float t) {
+    Color c = Color::white();
+    if (!ck.empty()) {
+      while (ci + 1 < ck.size() && ck[ci + 1].time < t) ++ci;
+      const auto& a = ck[ci];
+      if (t <= a.time || ci + 1 == ck.size()) {
+        c = a.color;
+      } else {
+        const auto& b = ck[ci + 1];
+        float u = b.time > a.time ? (t - a.time) / (b.time - a.time) : 1.0f;
+        c = a.color * (1 - u) + b.color * u;
+      }
+    }
+    float alpha = 1;
+    if (!ak.empty()) {
+      while (ai + 1 < ak.size() && ak[ai + 1].time < t) ++ai;
+      const auto& a = ak[ai];
+      if (t <= a.time || ai + 1 == ak.size()) {
+        alpha = a.alpha;
+      } else {
+        const auto& b = ak[ai + 1];
+        float u = b.time > a.time ? (t - a.time) / (b.time - a.time) : 1.0f;
+        alpha = a.alpha * (1 - u) + b.alpha * u;
+      }
+    }
+    return Color(c.r, c.g, c.b, alpha);
+  };
   auto emit = [&](Vector2 at, Vector2 normal, float half, float t) {
-    Color c = colorGradient.Evaluate(t) * tint;
+    Color c = colorAt(t) * tint;
     DrawVertex& a = *out++;
     DrawVertex& b = *out++;
     SetVertexColor(a, c);
@@ -91,40 +139,21 @@ void LineRenderer::AppendStrip(DrawList& list, const TextureRef& texture, BlendM
     a.v = 0, b.v = 1;
   };
 
-  Vector2 lastDir{1, 0};
-  // Direction of the first segment that has a length, so a line starting with repeated points
-  // still gets a sensible side.
-  for (size_t i = 1; i < n; ++i) {
-    Vector2 d = pixels_[i] - pixels_[i - 1];
-    if (d.sqrMagnitude() > 1e-8f) {
-      lastDir = d.normalized();
-      break;
-    }
-  }
-  size_t k = 0;
+  size_t k = 0;  // next gradient key to place
   for (size_t i = 0; i < n; ++i) {
-    Vector2 in = lastDir, out2 = lastDir;
-    if (i > 0) {
-      Vector2 d = pixels_[i] - pixels_[i - 1];
-      if (d.sqrMagnitude() > 1e-8f) in = d.normalized();
-    }
-    out2 = in;
-    if (i + 1 < n) {
-      Vector2 d = pixels_[i + 1] - pixels_[i];
-      if (d.sqrMagnitude() > 1e-8f) out2 = d.normalized();
-    }
-    if (i == 0) in = out2;
-    Vector2 tangent = (in + out2).normalized();
+    const Vector2 in = dirs_[i > 0 ? i - 1 : 0];
+    const Vector2 out = dirs_[i + 1 < n ? i : n - 2];
+    Vector2 tangent = (in + out).normalized();
     if (tangent.sqrMagnitude() < 0.5f) tangent = in;  // a full turn back: use the incoming side
-    Vector2 normal = Perp(tangent);
+    const Vector2 normal = Perp(tangent);
     // Mitre: keep the strip's width across both segments, limited on sharp bends.
-    float cosHalf = Vector2::Dot(normal, Perp(in));
-    float miter = 1.0f / std::max(cosHalf, 0.5f);
+    const float cosHalf = Vector2::Dot(normal, Perp(in));
+    const float miter = 1.0f / std::max(cosHalf, 0.5f);
     const float t = along_[i];
     emit(pixels_[i], normal, 0.5f * WidthAt(t) * ppu * miter, t);
     if (i + 1 < n) {
       const float t1 = along_[i + 1];
-      const Vector2 segNormal = Perp(out2);
+      const Vector2 segNormal = Perp(out);
       for (; k < static_cast<size_t>(keyCount) && keys[k] < t1; ++k) {
         if (keys[k] <= t) continue;
         float u = (keys[k] - t) / (t1 - t);
@@ -132,7 +161,6 @@ void LineRenderer::AppendStrip(DrawList& list, const TextureRef& texture, BlendM
              0.5f * WidthAt(keys[k]) * ppu, keys[k]);
       }
     }
-    lastDir = out2;
   }
   std::uint32_t* idx = mesh.indices;
   for (std::uint32_t s = 0; s + 1 < points; ++s) {

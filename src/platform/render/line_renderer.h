@@ -60,6 +60,7 @@ class LineRenderer : public Renderer {
   void AppendStrip(DrawList& list, const TextureRef& texture, BlendMode blend);
   std::vector<Vector2> pixels_;  // scratch, reused each frame
   std::vector<float> along_;
+  std::vector<Vector2> dirs_;  // unit direction of each segment
   float pixelScale_ = 192;
   std::vector<Vector3> positions_;
   MaterialRef material_ = Material::Create("Line");

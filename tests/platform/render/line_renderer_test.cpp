@@ -61,11 +61,24 @@ TEST(LineRendererTest, ManyPointLineIsOneIndexedListWithUvsInsideTheUnitSquare) 
   LineRenderer* line = MakeLine(pts, 0.2f);
   line->widthCurve = {{0, 1}, {1, 0.2f}};
   line->material()->SetMainTexture(Texture::Solid(8, 8, 0xFFFFFFFF));
+  std::vector<GradientColorKey> keys;
+  for (int k = 0; k < 8; ++k)
+    keys.push_back({Color(k / 7.0f, 1 - k / 7.0f, (k % 2) * 1.0f), k / 7.0f});
+  line->colorGradient.SetKeys(keys, {{1, 0}, {0.2f, 0.6f}, {1, 1}});
   DrawList list;
   line->Submit(list, ReferenceView());
   ASSERT_EQ(list.commands().size(), 1u) << "one strand is one draw";
-  EXPECT_EQ(list.vertices().size(), 2u * 190);
-  EXPECT_EQ(list.indices().size(), 6u * 189);
+  // Every vertex carries the gradient's colour at its place along the line.
+  for (const DrawVertex& v : list.vertices()) {
+    DrawVertex want;
+    SetVertexColor(want, line->colorGradient.Evaluate(v.u));
+    ASSERT_NEAR(v.r, want.r, 1) << v.u;
+    ASSERT_NEAR(v.b, want.b, 1) << v.u;
+    ASSERT_NEAR(v.a, want.a, 1) << v.u;
+  }
+  // 190 points, plus one pair at each inner gradient key (6 colour, 1 alpha).
+  EXPECT_EQ(list.vertices().size(), 2u * (190 + 7));
+  EXPECT_EQ(list.indices().size(), 6u * (189 + 7));
   float lastU = -1;
   for (size_t i = 0; i < list.vertices().size(); ++i) {
     const DrawVertex& v = list.vertices()[i];
@@ -81,9 +94,9 @@ TEST(LineRendererTest, ManyPointLineIsOneIndexedListWithUvsInsideTheUnitSquare) 
   }
   EXPECT_EQ(list.vertices().front().u, 0.0f);
   EXPECT_EQ(list.vertices().back().u, 1.0f);
-  for (std::uint32_t i : list.indices()) ASSERT_LT(i, 380u);
+  for (std::uint32_t i : list.indices()) ASSERT_LT(i, 2u * (190 + 7));
   // The mitre never makes the strip wider than twice the width on a bend.
-  for (size_t i = 0; i < 190; ++i) {
+  for (size_t i = 0; i < 190 + 7; ++i) {
     float w = line->WidthAt(list.vertices()[2 * i].u) * 192;
     EXPECT_LE(Dist(list.vertices()[2 * i], list.vertices()[2 * i + 1]), 2 * w + 1e-2) << i;
   }
