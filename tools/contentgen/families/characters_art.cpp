@@ -887,18 +887,19 @@ FaceCircle FaceCircleOf(const Look& look) {
 namespace {
 
 std::string HairStrokes(const Look& look, bool back) {
-  std::string s;
+  // Plain locks from the anchors, for previews and portraits (the game draws textured strands).
+  std::string under, main, shine;
   const auto anchors = HairAnchors(look);
   const double width = look.male ? 40 : 46;
-  const std::string colour = svg::Mix(look.hair, "#FFFFFF", 0.12);
+  const std::string colour = svg::Mix(look.hair, "#FFFFFF", 0.16);
   for (size_t i = 0; i < anchors.size(); ++i) {
     const Anchor& a = anchors[i];
     if (a.back != back) continue;
     std::string d;
     if (back) {
       const double side = a.x < 0 ? -1 : 1;
-      const double outX = side * (look.face.rx + (look.male ? -30 : 14));
-      const double endY = look.male ? -215 : 150 + 20 * std::cos(a.x * 0.05);
+      const double outX = side * (look.face.rx + (look.male ? -30 : 10));
+      const double endY = look.male ? -215 : 40 + 24 * std::cos(a.x * 0.05);
       d = "M" + P(a.x, a.y) + " Q" + P(outX + side * 40, a.y + 60) + " " + P(outX, endY);
     } else {
       const double side = (i % 2 == 1) ? -1 : 1;
@@ -906,10 +907,15 @@ std::string HairStrokes(const Look& look, bool back) {
       d = "M" + P(a.x, a.y) + " Q" + P(a.x + side * 34, a.y + len * 0.3) + " " +
           P(a.x + side * 28, a.y + len);
     }
-    s += "<path d='" + d + "' fill='none' stroke='" + colour + "' stroke-width='" + Num(width) +
-         "' stroke-linecap='round' opacity='0.96'/>";
+    auto stroke = [&](const std::string& c, double w, double opacity) {
+      return "<path d='" + d + "' fill='none' stroke='" + c + "' stroke-width='" + Num(w) +
+             "' stroke-linecap='round' opacity='" + Num(opacity) + "'/>";
+    };
+    under += stroke(look.cap, width + 8, 1);
+    main += stroke(colour, width, 1);
+    shine += "<g transform='translate(-7 0)'>" + stroke("#FFFFFF", width * 0.18, 0.3) + "</g>";
   }
-  return s;
+  return under + main + shine;
 }
 
 }  // namespace
@@ -941,25 +947,16 @@ std::string CompositeSvg(const Look& look, bool withHair) {
 }
 
 std::string PortraitSvg(const Look& look) {
-  static const char* pastels[] = {svg::kBlush, svg::kMintPastel, svg::kSkyPastel, svg::kLemon,
-                                  svg::kLilac};
-  const int index = look.id.back() - '1';
-  const char* bg = pastels[std::clamp(index, 0, 8) % 5];
   std::string defs;
   const std::string body = CompositeBody(look, true, &defs);
-  // Head and shoulders inside a round frame.
   const double w = kPortraitWidth, h = kPortraitHeight;
-  const double scale = 0.54;
-  defs += "<clipPath id='frame'>" + svg::Circle(w / 2, h / 2, w / 2 - 8, "") + "</clipPath>";
-  std::string content = svg::Circle(w / 2, h / 2, w / 2 - 8, "fill='" + std::string(bg) + "'");
-  content += "<g clip-path='url(#frame)'>" +
-             svg::Group("translate(" + Num(w / 2) + " " + Num(h / 2 + scale * 330) + ") scale(" +
-                            Num(scale) + ")",
-                        body) +
-             "</g>";
-  content += svg::Circle(w / 2, h / 2, w / 2 - 8,
-                         "fill='none' stroke='" + std::string(kPlum) + "' stroke-width='6'");
-  return svg::Doc(w, h, content, defs);
+  const double scale = 0.355;
+  const double feet = 368;  // lowest point of the shoes in drawing space
+  return svg::Doc(w, h,
+                  svg::Group("translate(" + Num(w / 2) + " " + Num(h - 10 - scale * feet) +
+                                 ") scale(" + Num(scale) + ")",
+                             body),
+                  defs);
 }
 
 }  // namespace contentgen::characters

@@ -93,8 +93,10 @@ std::string PieceSvg(const Piece& piece);
 std::string CompositeBody(const Look& look, bool withHair, std::string* defs);
 std::string CompositeSvg(const Look& look, bool withHair);
 std::string PortraitSvg(const Look& look);
-inline constexpr int kPortraitWidth = 300;
-inline constexpr int kPortraitHeight = 340;
+// The whole character on a clear ground, feet near the bottom: it stands in the window of the
+// choice scene's card (260 x 330) over the card's floor shadow.
+inline constexpr int kPortraitWidth = 260;
+inline constexpr int kPortraitHeight = 330;
 
 struct Anchor {
   double x = 0, y = 0;  // drawing space
