@@ -233,6 +233,9 @@ inline constexpr const char* kRight = "Sounds/Right";
 inline constexpr const char* kWrong = "Sounds/Wrong";
 inline constexpr const char* kPop = "Sounds/Pop";
 inline constexpr const char* kUnlock = "Sounds/Unlock";
+inline constexpr const char* kTick = "Sounds/Tick";      // one click of a spinning wheel
+inline constexpr const char* kSwoosh = "Sounds/Swoosh";  // a panel sliding in or out
+inline constexpr const char* kCamera = "Sounds/Camera";  // a soft shutter
 
 // Salon background music (the home scene picks one of the first four) and the mini-game loop.
 inline constexpr int kSalonMusicCount = 4;
@@ -290,7 +293,8 @@ inline std::vector<std::string> InterfaceAndEffectPictures() {
 }
 
 inline std::vector<std::string> SoundPaths() {
-  std::vector<std::string> p = {kClick, kWin, kRight, kWrong, kPop, kUnlock, kMiniGameMusic};
+  std::vector<std::string> p = {kClick,  kWin,  kRight,  kWrong,  kPop,
+                                kUnlock, kTick, kSwoosh, kCamera, kMiniGameMusic};
   for (const auto& c : kToolClips) p.push_back(c.path);
   for (int i = 1; i <= kSalonMusicCount; ++i) p.push_back(SalonMusic(i));
   return p;

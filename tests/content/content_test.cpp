@@ -158,10 +158,11 @@ struct SoundCase {
 
 std::vector<SoundCase> SoundCases() {
   std::vector<SoundCase> cases = {
-      {paths::kClick, Kind::Effect},       {paths::kPop, Kind::Effect},
-      {paths::kRight, Kind::Effect},       {paths::kWrong, Kind::Effect},
-      {paths::kUnlock, Kind::Effect},      {paths::kWin, Kind::Jingle},
-      {paths::kMiniGameMusic, Kind::Music}};
+      {paths::kClick, Kind::Effect},  {paths::kPop, Kind::Effect},
+      {paths::kRight, Kind::Effect},  {paths::kWrong, Kind::Effect},
+      {paths::kUnlock, Kind::Effect}, {paths::kTick, Kind::Effect},
+      {paths::kSwoosh, Kind::Effect}, {paths::kCamera, Kind::Effect},
+      {paths::kWin, Kind::Jingle},    {paths::kMiniGameMusic, Kind::Music}};
   for (const auto& clip : paths::kToolClips) cases.push_back({clip.path, Kind::ToolLoop});
   for (int i = 1; i <= paths::kSalonMusicCount; ++i)
     cases.push_back({paths::SalonMusic(i), Kind::Music});

@@ -225,6 +225,38 @@ Buffer Unlock() {
   return b;
 }
 
+Buffer Tick() {
+  // A small wooden tick: a short, damped knock.
+  Buffer b = Marimba(NoteHz(91), 0.03);
+  Fade(b, 0.001, 0.01);
+  return b;
+}
+
+Buffer Swoosh() {
+  // Air moving past: noise whose brightness rises and falls.
+  Buffer b(Samples(0.3));
+  Noise noise(81);
+  float low = 0;
+  for (size_t i = 0; i < b.size(); ++i) {
+    const double t = static_cast<double>(i) / b.size();
+    const double cutoff = 400 + 3000 * std::sin(3.14159265 * t);
+    const float a = static_cast<float>(1.0 - std::exp(-kTwoPi * cutoff / kRate));
+    low += a * (noise.White() - low);
+    b[i] = low * static_cast<float>(std::sin(3.14159265 * t));
+  }
+  return b;
+}
+
+Buffer Camera() {
+  // A soft two-part shutter: click open, click closed.
+  Buffer b(Samples(0.22));
+  MixAt(b, Snip(91), 0, 0.8f, false);
+  MixAt(b, Snip(92), Samples(0.09), 0.6f, false);
+  LowPass(b, 5000);
+  Fade(b, 0.001, 0.03);
+  return b;
+}
+
 std::string Wav(const char* path) {
   return std::string(path) + ".wav";
 }
@@ -237,6 +269,9 @@ void RegisterSounds(Registry& r) {
   r.AddWav(Wav(paths::kRight), "right", Right);
   r.AddWav(Wav(paths::kWrong), "wrong", Wrong);
   r.AddWav(Wav(paths::kUnlock), "unlock", Unlock);
+  r.AddWav(Wav(paths::kTick), "tick", Tick);
+  r.AddWav(Wav(paths::kSwoosh), "swoosh", Swoosh);
+  r.AddWav(Wav(paths::kCamera), "camera", Camera);
   for (const auto& clip : paths::kToolClips) {
     const std::string field = clip.field;
     std::function<Buffer()> synth;
