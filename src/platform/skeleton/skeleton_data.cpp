@@ -289,11 +289,6 @@ void ReadAnimations(const Json& root, SkeletonData& d) {
   }
 }
 
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
 std::map<std::string, SkeletonDataRef>& Cache() {
   static std::map<std::string, SkeletonDataRef> cache;
   return cache;
@@ -358,13 +353,15 @@ SkeletonDataRef SkeletonData::Parse(const std::string& json, const std::string& 
 }
 
 SkeletonDataRef SkeletonData::Load(const std::string& resourcePath) {
-  const std::string key = Lower(resourcePath);
-  if (auto it = Cache().find(key); it != Cache().end()) return it->second;
   auto file = Resources::Find(resourcePath, {".skel.json", ".json"});
   if (!file) {
     Log::Error(Format("Skeleton '{0}': no such resource", resourcePath));
     return nullptr;
   }
+  // Keyed by the file found, so that every spelling of a path shares one copy and a content
+  // folder switched at run time never serves another folder's skeleton.
+  const std::string key = file->lexically_normal().string();
+  if (auto it = Cache().find(key); it != Cache().end()) return it->second;
   std::ifstream in(*file, std::ios::binary);
   std::stringstream text;
   if (in.is_open()) text << in.rdbuf();

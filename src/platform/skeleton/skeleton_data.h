@@ -99,7 +99,7 @@ class SkeletonData {
   static std::shared_ptr<const SkeletonData> Parse(const std::string& json,
                                                    const std::string& sourceName);
   // By resource path without the extension ("Characters/char1/char1" finds char1.skel.json),
-  // cached per path. Null (and an error in the log) when missing or malformed; a failure is not
+  // cached per file. Null (and an error in the log) when missing or malformed; a failure is not
   // cached, so fixed content loads on the next try.
   static std::shared_ptr<const SkeletonData> Load(const std::string& resourcePath);
   static void ClearCache();

@@ -140,6 +140,15 @@ TEST(SkeletonDataTest, LoadsByResourcePathOnceAndKeepsIt) {
   std::ofstream(root / "Figures" / "broken.skel.json", std::ios::trunc)
       << skeleton_fixture::kFigure;
   EXPECT_TRUE(SkeletonData::Load("Figures/broken"));
+  // Another content folder with a file of the same path is another skeleton.
+  const auto other = rt.dataDir() / "other";
+  std::filesystem::create_directories(other / "Figures");
+  std::ofstream(other / "Figures" / "figure.skel.json") << R"({"bones": [ {"name": "solo"} ]})";
+  Resources::SetRoot(other);
+  Resources::Rescan();
+  SkeletonDataRef b = SkeletonData::Load("Figures/figure");
+  ASSERT_TRUE(b);
+  EXPECT_EQ(b->bones.size(), 1u);
   SkeletonData::ClearCache();
 }
 
