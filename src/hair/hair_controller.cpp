@@ -5,6 +5,7 @@
 
 #include "hair/hair_math.h"
 #include "hair/hair_node.h"
+#include "hair/simple_pool.h"
 #include "hair/texture_manager.h"
 #include "hair/touch_controller.h"
 #include "platform/core/log.h"
@@ -328,6 +329,146 @@ void HairController::UpdateHair_Brush() {
   React(HairReaction::Comb);
   tc->PlaySound();
   PullHair_HairMode(touchNodeIndex, tc->deltaVector);
+}
+
+// ---- Styles, colour and magic. ----------------------------------------------------------------
+
+namespace {
+
+constexpr int kStraight = 0, kCurl = 1, kWavy = 2, kBraid = 3;
+constexpr int kNormal = 0, kIce = 1, kSun = 2;
+
+}  // namespace
+
+bool HairController::SplitState(HairTextureState state, int& style, int& finish) {
+  const int s = static_cast<int>(state);
+  if (s < 1 || s > 12) return false;
+  style = (s - 1) % 4;
+  finish = (s - 1) / 4;
+  return true;
+}
+
+HairTextureState HairController::MakeState(int style, int finish) {
+  return static_cast<HairTextureState>(1 + style + 4 * finish);
+}
+
+int HairController::FirstNodeInReach(float reach) const {
+  TouchController* tc = TouchController::instance.get();
+  if (!tc) return -1;
+  const int q = std::min(currentHairNodeQty, static_cast<int>(hairNodeList.size()));
+  for (int i = 0; i < q; ++i) {
+    const HairNode* node = hairNodeList[static_cast<size_t>(i)].get();
+    if (!node) continue;
+    const Vector3 p = node->transform()->position();
+    if (std::fabs(p.x - tc->currentPosX) + std::fabs(p.y - tc->currentPosY) < reach) return i;
+  }
+  return -1;
+}
+
+void HairController::ApplyStyle(int style, float reach, int tutorialStep, bool react,
+                                void (HairNode::*effect)()) {
+  const int i = FirstNodeInReach(reach);
+  if (i < 0) return;
+  Tutorial(HairSceneHooks::cutSceneSetActiveTools, tutorialStep);
+  if (react) React(HairReaction::Curl);
+  if (TouchController* tc = TouchController::instance.get()) tc->PlaySound();
+  if (effect)
+    if (HairNode* node = hairNodeList[static_cast<size_t>(i)].get()) (node->*effect)();
+  int oldStyle = 0, finish = 0;
+  // A state outside the twelve looks keeps its value; the texture update ignores it too.
+  if (SplitState(currentTextureState, oldStyle, finish)) {
+    if (style == kWavy) {
+      // Waving a wavy strand plays its sequence on; any other style starts it over.
+      if (oldStyle != kWavy) {
+        currentTextureState = MakeState(kWavy, finish);
+        currentWavyIndex = 0;
+      }
+    } else {
+      currentTextureState = MakeState(style, finish);
+    }
+  }
+  UpdateTextureForHair();
+}
+
+void HairController::UpdateHair_WavyHair() {
+  ApplyStyle(kWavy, curl_Distance, 14, true, &HairNode::WavyHair);
+}
+
+void HairController::UpdateHair_StraightenHair() {
+  ApplyStyle(kStraight, curl_Distance, 15, true, &HairNode::StraightenHair);
+}
+
+void HairController::UpdateHair_CurlHair() {
+  ApplyStyle(kCurl, magicCurl_Distance, 16, true, &HairNode::CurlHair);
+}
+
+void HairController::UpdateHair_BraidHair() {
+  ApplyStyle(kBraid, magic_Distance, 17, false, nullptr);
+}
+
+void HairController::UpdateHair_ColorHair() {
+  if (!GlobalValue::HasPickedColor) return;
+  TouchController* tc = TouchController::instance.get();
+  if (!tc) return;
+  const int q = std::min(currentHairNodeQty, static_cast<int>(hairNodeList.size()));
+  for (int i = 0; i < q; ++i) {
+    const HairNode* node = hairNodeList[static_cast<size_t>(i)].get();
+    if (!node) continue;
+    const Vector3 p = node->transform()->position();
+    if (!(std::fabs(p.x - tc->currentPosX) + std::fabs(p.y - tc->currentPosY) < color_Distance))
+      continue;
+    Tutorial(HairSceneHooks::cutSceneSetActiveTools, 18);
+    React(HairReaction::Color);
+    tc->PlaySound();
+    SetColorForHair(i);
+    int style = 0, finish = 0;
+    if (SplitState(currentTextureState, style, finish) && finish != kNormal)
+      currentTextureState = MakeState(style, kNormal);
+    UpdateTextureForHair();
+  }
+}
+
+void HairController::ApplyMagic(int finish, int tutorialStep) {
+  const int i = FirstNodeInReach(magic_Distance);
+  if (i < 0) return;
+  Tutorial(HairSceneHooks::cutSceneSetActiveTools, tutorialStep);
+  React(HairReaction::Magic);
+  if (TouchController* tc = TouchController::instance.get()) tc->PlaySound();
+  if (canSpawnParticle)
+    StartRoutine(finish == kIce ? Coroutine_SpawnSnowOnHair(i) : Coroutine_SpawnLightOnHair(i));
+  // The finish textures carry the look, so the colours go to white.
+  gradientColorArray.fill(Color::white());
+  SetGradient();
+  int style = 0, oldFinish = 0;
+  if (SplitState(currentTextureState, style, oldFinish))
+    currentTextureState = MakeState(style, finish);
+  UpdateTextureForHair();
+}
+
+void HairController::UpdateHair_Magic_1() {
+  ApplyMagic(kIce, 19);
+}
+
+void HairController::UpdateHair_Magic_2() {
+  ApplyMagic(kSun, 999);
+}
+
+platform::Routine HairController::Coroutine_SpawnSnowOnHair(int nodeIndex) {
+  return ShowMagicEffect(snowParticle, nodeIndex);
+}
+
+platform::Routine HairController::Coroutine_SpawnLightOnHair(int nodeIndex) {
+  return ShowMagicEffect(lightParticle, nodeIndex);
+}
+
+platform::Routine HairController::ShowMagicEffect(platform::PrefabRef effect, int nodeIndex) {
+  canSpawnParticle = false;
+  const Vector3 at = NodePosition(nodeIndex) + Vector3{0, 0, -1};
+  currentSmoke = effect ? SimplePool::Spawn(effect, at, platform::Quaternion::identity()) : nullptr;
+  co_await platform::Wait{1.0f};
+  canSpawnParticle = true;
+  if (currentSmoke) SimplePool::Despawn(currentSmoke.get());
+  currentSmoke.reset();
 }
 
 // ---- Line drawing. ----------------------------------------------------------------------------

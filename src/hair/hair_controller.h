@@ -15,6 +15,7 @@
 #include "platform/core/math.h"
 #include "platform/core/prefab.h"
 #include "platform/core/ref.h"
+#include "platform/core/routine.h"
 #include "platform/core/scene_manager.h"
 #include "platform/render/gradient.h"
 #include "platform/render/line_renderer.h"
@@ -159,8 +160,22 @@ class HairController : public platform::Component {
   void PullHair_HairMode(int PullHairNodeIndex, platform::Vector2 PullVector);
   void PullHair_ChainMode(int PullHairNodeIndex, platform::Vector2 PullVector);
 
-  // Tool effects still to come: soap, shower and dryer; cutting and growing; styling, colouring
-  // and the magic finishes. Until then they leave the strand as it is.
+  // The style tools change the style and keep the finish; the colour tool paints every node in
+  // reach and removes a magic finish; the magic tools whiten the strand and give it their finish.
+  void UpdateHair_WavyHair();
+  void UpdateHair_StraightenHair();
+  void UpdateHair_CurlHair();
+  void UpdateHair_BraidHair();
+  void UpdateHair_ColorHair();
+  void UpdateHair_Magic_1();
+  void UpdateHair_Magic_2();
+  platform::Routine Coroutine_SpawnSnowOnHair(int nodeIndex);
+  platform::Routine Coroutine_SpawnLightOnHair(int nodeIndex);
+  // The first active node whose sum distance to the finger is below `reach`; -1 for none.
+  int FirstNodeInReach(float reach) const;
+
+  // Tool effects still to come: soap, shower and dryer; cutting and growing. Until then they
+  // leave the strand as it is.
   void UpdateHair_Soap() {}
   void UpdateHair_OnWind() {}
   void UpdateHair_CutThinningHair() {}
@@ -168,13 +183,6 @@ class HairController : public platform::Component {
   void UpdateHair_TrimmingHair() {}
   void UpdateHair_ShavingHair() {}
   void UpdateHair_GrowingHair() {}
-  void UpdateHair_WavyHair() {}
-  void UpdateHair_StraightenHair() {}
-  void UpdateHair_CurlHair() {}
-  void UpdateHair_BraidHair() {}
-  void UpdateHair_ColorHair() {}
-  void UpdateHair_Magic_1() {}
-  void UpdateHair_Magic_2() {}
   // The shower acts through its own object; still to come with the washing tools.
   void UpdateHair_OnShower(platform::Color /*newColor*/, float /*ShowerPosX*/) {}
 
@@ -215,6 +223,12 @@ class HairController : public platform::Component {
   void SearchNodeToPull(float touchRadius, bool aheadOnly);
   static void Tutorial(const std::function<void(int)>& hook, int step);
   static void React(HairReaction reaction);
+  // Style 0..3 (straight, curl, wavy, braid) and finish 0..2 (normal, ice, sun) of a state.
+  static bool SplitState(HairTextureState state, int& style, int& finish);
+  static HairTextureState MakeState(int style, int finish);
+  void ApplyStyle(int style, float reach, int tutorialStep, bool react, void (HairNode::*effect)());
+  void ApplyMagic(int finish, int tutorialStep);
+  platform::Routine ShowMagicEffect(platform::PrefabRef effect, int nodeIndex);
   void DrawLine(bool growing);
   platform::Vector3 TipPosition(int lastActive) const;
   static const std::array<float, kGradientSlots>& KeyTimes();

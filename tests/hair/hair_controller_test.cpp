@@ -568,5 +568,146 @@ TEST_F(HairDragTest, TowelDriesTheHairAndBrushMovesTheCutTutorial) {
   EXPECT_EQ(cutSteps, std::vector<int>{11});
 }
 
+// ---- Styles, colour and magic. ----------------------------------------------------------------
+
+class HairStyleTest : public HairControllerTest {
+ protected:
+  void SetUp() override {
+    HairControllerTest::SetUp();
+    tc = AddTouch();
+    HairSceneHooks::cutSceneSetActiveTools = [this](int step) { steps.push_back(step); };
+  }
+  // The finger rests on node 0 of a strand built at the origin.
+  void FingerAt(platform::Vector2 at) {
+    tc->isTouching = true;
+    tc->currentPosX = at.x;
+    tc->currentPosY = at.y;
+  }
+  TouchController* tc = nullptr;
+  std::vector<int> steps;
+};
+
+TEST_F(HairStyleTest, EveryToolMovesTheTextureStateAsItsTableSays) {
+  using H = HairController;
+  struct Tool {
+    const char* name;
+    void (H::*handler)();
+    int to[12];  // new state from states 1 to 12
+  };
+  const Tool tools[] = {
+      {"wavy", &H::UpdateHair_WavyHair, {3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11}},
+      {"straightener", &H::UpdateHair_StraightenHair, {1, 1, 1, 1, 5, 5, 5, 5, 9, 9, 9, 9}},
+      {"curl", &H::UpdateHair_CurlHair, {2, 2, 2, 2, 6, 6, 6, 6, 10, 10, 10, 10}},
+      {"braid", &H::UpdateHair_BraidHair, {4, 4, 4, 4, 8, 8, 8, 8, 12, 12, 12, 12}},
+      {"colour", &H::UpdateHair_ColorHair, {1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4}},
+      {"ice", &H::UpdateHair_Magic_1, {5, 6, 7, 8, 5, 6, 7, 8, 5, 6, 7, 8}},
+      {"sun", &H::UpdateHair_Magic_2, {9, 10, 11, 12, 9, 10, 11, 12, 9, 10, 11, 12}},
+  };
+  GlobalValue::HasPickedColor = true;
+  TestStrand s = MakeTestStrand(4);
+  FingerAt({0.05f, 0.05f});
+  for (const Tool& tool : tools)
+    for (int from = 1; from <= 12; ++from) {
+      s.hc->currentTextureState = static_cast<HairTextureState>(from);
+      s.hc->currentWavyIndex = 7;
+      (s.hc->*tool.handler)();
+      EXPECT_EQ(static_cast<int>(s.hc->currentTextureState), tool.to[from - 1])
+          << tool.name << " from " << from;
+      // Only waving a strand that is not wavy yet starts the sequence over.
+      const bool restartsWaving = tool.handler == &H::UpdateHair_WavyHair && (from - 1) % 4 != 2;
+      if (restartsWaving) {
+        EXPECT_EQ(s.hc->currentWavyIndex, 0) << "wavy from " << from;
+      } else if (tool.handler == &H::UpdateHair_WavyHair) {
+        EXPECT_NE(s.hc->currentWavyIndex, 0) << "wavy from " << from;
+      }
+    }
+}
+
+TEST_F(HairStyleTest, StyleToolsActOnlyWithinReachAndOnTheFirstNode) {
+  TestStrand s = MakeTestStrand(6, 0.1f);  // nodes 0.1 apart
+  FingerAt({0, -0.1f});
+  s.hc->UpdateHair_CurlHair();
+  EXPECT_EQ(s.hc->currentTextureState, HairTextureState::Curl_Normal);
+  EXPECT_FALSE(s.pieces.hairNodeList[0]->canSpawnParticle) << "the first node in reach smokes";
+  EXPECT_TRUE(s.pieces.hairNodeList[1]->canSpawnParticle);
+  EXPECT_EQ(steps, std::vector<int>{16});
+
+  FingerAt({1, -1});  // out of reach
+  s.hc->UpdateHair_BraidHair();
+  EXPECT_EQ(s.hc->currentTextureState, HairTextureState::Curl_Normal);
+}
+
+TEST_F(HairStyleTest, HoldingTheWavyToolPlaysTheWavingFramesOnce) {
+  auto* tm = GameObject::Create("TextureManager")->AddComponent<TextureManager>();
+  tm->StopAllRoutines();
+  for (int i = 0; i < TextureManager::kWavyFrames; ++i)
+    tm->texture_WavyThiningNormal.push_back(
+        platform::Texture::Solid(1, 1, 0xffffffffu, std::to_string(i)));
+  TestStrand s = MakeTestStrand(4);
+  FingerAt({0, 0});
+  std::vector<std::string> frames;
+  for (int f = 0; f < 24; ++f) {
+    s.hc->UpdateHair_WavyHair();
+    frames.push_back(s.line->material()->GetTexture("_MainTex")->name());
+  }
+  EXPECT_EQ(s.hc->currentTextureState, HairTextureState::Wavy_Normal);
+  EXPECT_EQ(frames[0], "0");
+  EXPECT_EQ(frames[21], "21");
+  EXPECT_EQ(frames[23], "21");
+}
+
+TEST_F(HairStyleTest, ColourToolWaitsForAPickedColourThenPaintsEveryNodeInReach) {
+  TestStrand s = MakeTestStrand(8, 0.1f);
+  FingerAt({0, -0.1f});
+  s.hc->UpdateHair_ColorHair();
+  EXPECT_TRUE(steps.empty());
+  EXPECT_EQ(s.hc->gradientColorArray[0], (Color{0, 0, 0, 0}));
+
+  GlobalValue::HasPickedColor = true;
+  s.hc->UpdateHair_ColorHair();
+  // Nodes 0 to 3 lie within 0.25 of the finger: one slot each on an 8-node strand.
+  EXPECT_EQ(steps, (std::vector<int>{18, 18, 18, 18}));
+  for (int i = 0; i < 8; ++i)
+    EXPECT_EQ(!(s.hc->gradientColorArray[static_cast<size_t>(i)] == Color{0, 0, 0, 0}), i < 4)
+        << "slot " << i;
+}
+
+TEST_F(HairStyleTest, ColouringAMagicStrandRecoloursItAllAndEndsTheFinish) {
+  GlobalValue::HasPickedColor = true;
+  TestStrand s = MakeTestStrand(8);
+  s.hc->currentTextureState = HairTextureState::Braid_Magic_Sun;
+  FingerAt({0, 0});
+  s.hc->UpdateHair_ColorHair();
+  EXPECT_EQ(s.hc->currentTextureState, HairTextureState::Braid_Normal);
+  for (const Color& c : s.hc->gradientColorArray) EXPECT_NE(c, (Color{0, 0, 0, 0}));
+}
+
+TEST_F(HairStyleTest, IceOnAnIceStrandWhitensAndShowsOneSnowPerSecond) {
+  TestStrand s = MakeTestStrand(4);
+  int snows = 0;
+  s.hc->snowParticle = platform::MakePrefab("Snow", [&snows](GameObject&) { ++snows; });
+  s.hc->currentTextureState = HairTextureState::Curl_Magic_Ice;
+  FingerAt({0, 0});
+  s.hc->UpdateHair_Magic_1();
+  EXPECT_EQ(s.hc->currentTextureState, HairTextureState::Curl_Magic_Ice);
+  for (const Color& c : s.hc->gradientColorArray) EXPECT_EQ(c, Color::white());
+  EXPECT_EQ(s.line->colorGradient.colorKeys()[4].color, Color::white());
+  EXPECT_FALSE(s.hc->canSpawnParticle);
+  ASSERT_TRUE(s.hc->currentSmoke);
+  EXPECT_NEAR(s.hc->currentSmoke->transform()->position().z, -1.0f, 1e-5f);
+  EXPECT_EQ(steps, std::vector<int>{19});
+  for (int f = 0; f < 7; ++f) {
+    s.hc->UpdateHair_Magic_1();
+    rt.RunFrames(1);  // 0.875 s
+  }
+  EXPECT_EQ(snows, 1);
+  rt.RunFrames(2);
+  EXPECT_TRUE(s.hc->canSpawnParticle);
+  EXPECT_FALSE(s.hc->currentSmoke);
+  s.hc->UpdateHair_Magic_2();
+  EXPECT_EQ(s.hc->currentTextureState, HairTextureState::Curl_Magic_Sun);
+  EXPECT_EQ(steps.back(), 999);
+}
+
 }  // namespace
 }  // namespace salon
