@@ -4,6 +4,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/input_state.h"
+#include "platform/render/camera.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
 
@@ -52,8 +53,32 @@ Vector2 Canvas::size() const {
   return {static_cast<float>(Screen::width()) / s, static_cast<float>(Screen::height()) / s};
 }
 
+void Canvas::DriveRootTransform() const {
+  if (!isRootCanvas()) return;
+  const float s = scaleFactor();
+  const Vector2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+  const Vector2 pivot = RectTransform::Of(gameObject())->pivot();
+  Vector3 pos{pivot.x * screen.x, pivot.y * screen.y, 0};
+  float scale = s;
+  if (renderMode == RenderMode::ScreenSpaceCamera) {
+    const Camera* cam = worldCamera ? worldCamera.get() : Camera::main();
+    if (cam && screen.y > 0) {
+      const float unitsPerPixel = 2 * cam->orthographicSize / screen.y;
+      const Vector3 c = cam->transform()->position();
+      pos = {c.x + (pos.x - screen.x / 2) * unitsPerPixel,
+             c.y + (pos.y - screen.y / 2) * unitsPerPixel, 0};
+      scale = s * unitsPerPixel;
+    }
+  }
+  Transform* t = transform();
+  if (!(t->localPosition() == pos)) t->SetLocalPosition(pos);
+  if (!(t->localScale() == Vector3{scale, scale, 1})) t->SetLocalScale({scale, scale, 1});
+  if (!(t->localRotation() == Quaternion::identity())) t->SetLocalRotation(Quaternion::identity());
+}
+
 Vector2 Canvas::WorldToScreenPoint(Vector3 world) const {
   const Canvas* root = rootCanvas();
+  root->DriveRootTransform();
   const Vector3 local = root->transform()->InverseTransformPoint(world);
   const Rect r = RectTransform::Of(root->gameObject())->rect();
   const float s = root->scaleFactor();
@@ -62,6 +87,7 @@ Vector2 Canvas::WorldToScreenPoint(Vector3 world) const {
 
 Vector3 Canvas::ScreenToWorldPoint(Vector2 screen) const {
   const Canvas* root = rootCanvas();
+  root->DriveRootTransform();
   const Rect r = RectTransform::Of(root->gameObject())->rect();
   const float s = root->scaleFactor();
   return root->transform()->TransformPoint({screen.x / s + r.x, screen.y / s + r.y, 0});
@@ -69,6 +95,7 @@ Vector3 Canvas::ScreenToWorldPoint(Vector2 screen) const {
 
 void Canvas::Awake() {
   RectTransform::Of(gameObject());
+  DriveRootTransform();
 }
 
 void Canvas::OnEnable() {

@@ -3,13 +3,21 @@
 // area stays visible (the width decides on tall phones, the height on wide tablets). Canvases
 // draw after the world, in order of sortingOrder; a nested canvas with overrideSorting draws as
 // its own layer.
+//
+// The root canvas drives its own Transform so that world positions of UI objects read as
+// screen pixels from the bottom-left (ScreenSpaceOverlay), or as scene units of the camera that
+// shows the world (ScreenSpaceCamera), which is what code that compares UI positions with the
+// pointer or with scene objects expects.
 #pragma once
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/core/ref.h"
 #include "platform/input/pointer_handler_mask.h"
 
 namespace platform {
+
+class Camera;
 
 class Canvas : public Component, public PointerHandlerMask {
  public:
@@ -24,6 +32,12 @@ class Canvas : public Component, public PointerHandlerMask {
     ConstantPixelSize,
   };
 
+  enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
+
+  RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+  // ScreenSpaceCamera: the camera whose scene units the canvas lines up with (the main camera
+  // when empty).
+  Ref<Camera> worldCamera;
   int sortingOrder = 0;
   bool overrideSorting = false;
   Vector2 referenceResolution{1080, 1920};
@@ -42,6 +56,9 @@ class Canvas : public Component, public PointerHandlerMask {
   float scaleFactor() const;
   // The root canvas's size in canvas units.
   Vector2 size() const;
+
+  // Places and scales a root canvas's Transform for the current screen (done on every use).
+  void DriveRootTransform() const;
 
   // World points of this canvas's hierarchy to screen pixels from the bottom-left, and back.
   Vector2 WorldToScreenPoint(Vector3 world) const;

@@ -140,6 +140,8 @@ void RectTransform::Stretch() {
 }
 
 void RectTransform::GetWorldCorners(Vector3 out[4]) const {
+  // The root canvas follows the screen; place it before reading world values through it.
+  if (auto* c = gameObject()->GetComponentInParent<Canvas>()) c->rootCanvas()->DriveRootTransform();
   const Rect r = rect();
   const Transform* t = transform();
   out[0] = t->TransformPoint({r.xMin(), r.yMin(), 0});

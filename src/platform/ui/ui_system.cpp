@@ -82,7 +82,10 @@ void UISystem::LayoutBranch(GameObject* go) {
 
 void UISystem::UpdateLayout() {
   for (Canvas* c : Layers())
-    if (c->isRootCanvas()) LayoutBranch(c->gameObject());
+    if (c->isRootCanvas()) {
+      c->DriveRootTransform();
+      LayoutBranch(c->gameObject());
+    }
 }
 
 namespace {
@@ -90,6 +93,7 @@ namespace {
 UIDrawContext ContextFor(const Canvas* layer, Vector2 screenSize) {
   UIDrawContext ctx;
   const Canvas* root = layer->rootCanvas();
+  root->DriveRootTransform();
   ctx.root = root->transform();
   ctx.rootRect = RectTransform::Of(root->gameObject())->rect();
   ctx.scale = root->scaleFactor();

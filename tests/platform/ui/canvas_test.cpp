@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/render/camera.h"
 #include "platform/ui/ui_test_scene.h"
 #include "support/test_runtime.h"
 
@@ -85,6 +86,42 @@ TEST(CanvasTest, AnchoredCornersLandOnTheScreenCornersAtAnySize) {
     EXPECT_NEAR(w.x, corners[2].x, 1e-3f);
     EXPECT_NEAR(w.y, corners[2].y, 1e-3f);
   }
+}
+
+TEST(CanvasTest, WorldPositionsReadAsScreenPixelsOrAsSceneUnits) {
+  TestRuntime::Options o;
+  o.screenWidth = 540;
+  o.screenHeight = 960;
+  TestRuntime rt(o);
+  auto* camGo = GameObject::Create("Main Camera");
+  camGo->SetTag("MainCamera");
+  auto* cam = camGo->AddComponent<Camera>();
+  camGo->transform()->SetPosition({2, 1, -10});
+
+  auto* overlay = ui_test::MakeCanvas("Overlay");
+  auto* a = ui_test::MakeRect(overlay->transform(), "A", {100, -200}, {50, 50});
+  rt.RunFrames(1);
+  // Canvas scale 0.5: 100 units right of and 200 below the centre is pixel (320, 380).
+  EXPECT_NEAR(a->transform()->position().x, 320, 1e-3f);
+  EXPECT_NEAR(a->transform()->position().y, 380, 1e-3f);
+
+  auto* onCamera = ui_test::MakeCanvas("Tools");
+  onCamera->renderMode = Canvas::RenderMode::ScreenSpaceCamera;
+  auto* b = ui_test::MakeRect(onCamera->transform(), "B", {192, -384}, {50, 50});
+  rt.RunFrames(1);
+  // 192 reference pixels are one scene unit of the 10-unit-high camera.
+  EXPECT_NEAR(b->transform()->position().x, 3, 1e-4f);
+  EXPECT_NEAR(b->transform()->position().y, -1, 1e-4f);
+  // The same screen point lands on the same scene point as through the camera.
+  const Vector2 px = onCamera->WorldToScreenPoint(b->transform()->position());
+  const Vector3 viaCamera = cam->ScreenToWorldPoint({px.x, px.y, 0});
+  EXPECT_NEAR(viaCamera.x, 3, 1e-3f);
+  EXPECT_NEAR(viaCamera.y, -1, 1e-3f);
+
+  // The camera moves: the canvas follows it.
+  camGo->transform()->SetPosition({-4, 0, -10});
+  rt.RunFrames(1);
+  EXPECT_NEAR(b->transform()->position().x, -3, 1e-4f);
 }
 
 }  // namespace
