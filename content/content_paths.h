@@ -186,6 +186,9 @@ inline constexpr const char* kPopupPanel = "UI/Popup/Panel";
 inline constexpr const char* kPopupClose = "UI/Popup/Close";
 inline constexpr const char* kPopupVideo = "UI/Popup/WatchVideo";
 inline constexpr const char* kPopupDim = "UI/Popup/Dim";
+// The advertising error popup's two pictures.
+inline constexpr const char* kPopupNoAds = "UI/Popup/NoAds";
+inline constexpr const char* kPopupNoInternet = "UI/Popup/NoInternet";
 // The unlock popup's mini-game buttons, named after the scenes they load.
 inline constexpr std::array<const char*, 5> kMiniGameScenes = {
     "Puzzle", "MatchingGame", "CuttingGame", "Catching", "Cleanning"};
@@ -193,6 +196,8 @@ inline std::string PopupMiniGame(const std::string& scene) {
   return "UI/Popup/MiniGame_" + scene;
 }
 
+// Advertising settings record: application id, unit ids and test devices.
+inline constexpr const char* kAdsConfig = "Config/ads";
 // House ads of the local ad network: our own made-up games.
 inline constexpr int kHouseAdCount = 3;
 inline std::string HouseAd(int i) {
@@ -278,7 +283,7 @@ inline std::vector<std::string> InterfaceAndEffectPictures() {
   p.push_back(kCutRoom);
   for (int i = 0; i < kHandFrames; ++i) p.push_back(HandFrame(i));
   for (const char* s : {kLock, kLockOpen, kNavNext, kNavBack, kNavHome, kPopupPanel, kPopupClose,
-                        kPopupVideo, kPopupDim, kAdClose}) {
+                        kPopupVideo, kPopupDim, kAdClose, kPopupNoAds, kPopupNoInternet}) {
     p.push_back(s);
   }
   for (const char* m : kMiniGameScenes) p.push_back(PopupMiniGame(m));
