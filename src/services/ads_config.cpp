@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content_paths.h"
 #include "platform/core/log.h"
 #include "platform/storage/resources.h"
 #include "platform/storage/settings_store.h"
@@ -10,7 +11,7 @@ namespace salon {
 
 AdsConfig AdsConfig::Load() {
   AdsConfig c;
-  if (auto text = platform::Resources::LoadText("Config/ads")) {
+  if (auto text = platform::Resources::LoadText(content::kAdsConfig)) {
     try {
       auto j = nlohmann::json::parse(*text);
       c.appId = j.value("appId", "");

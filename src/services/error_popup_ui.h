@@ -1,4 +1,6 @@
-// The few UI calls the error popup makes, kept in one place.
+// The few UI calls the error popup makes, kept in one place, and the popup's look: a dimmed
+// screen that closes it when pressed, a white panel with the "no ads" or "no internet" picture,
+// the message and a close button.
 #pragma once
 
 #include <functional>
@@ -18,6 +20,10 @@ struct ErrorPopupUi {
                                       std::function<void()> fn);
   static void RemovePress(const platform::Ref<platform::Button>& b, platform::EventToken token);
   static void SetText(const platform::Ref<platform::Text>& t, const std::string& text);
+  // The popup template that AdsBridgeScript::errorPopup takes: an ErrorPopup on its own canvas
+  // drawn above every scene canvas, with all of its fields wired.
+  static platform::PrefabRef MakeTemplate();
+  static constexpr int kSortingOrder = 900;
 };
 
 }  // namespace salon
