@@ -17,7 +17,13 @@ bool BoneFollower::Follow() {
     }
     return false;
   }
-  Vector3 p = anim->BoneWorldPosition(*bone) + offset;
+  Vector3 p;
+  if (offsetInBoneSpace && anim->scale != 0) {
+    const Vector2 local{offset.x / anim->scale, offset.y / anim->scale};
+    p = anim->SkeletonToWorld(bone->LocalToWorld(local));
+  } else {
+    p = anim->BoneWorldPosition(*bone) + offset;
+  }
   if (!followZ) p.z = transform()->position().z;
   transform()->SetPosition(p);
   if (followRotation)

@@ -17,7 +17,10 @@ class BoneFollower : public Component {
  public:
   Ref<SkeletonAnimation> skeletonAnimation;
   std::string boneName;
-  Vector3 offset;               // in scene units, added to the bone's position
+  Vector3 offset;  // in scene units, added to the bone's position
+  // The offset is a point in the bone's own space (scene units): it turns and squashes with the
+  // bone, so a point drawn on a head stays on it while the head animates.
+  bool offsetInBoneSpace = false;
   bool followRotation = false;  // z turn = bone's world rotation + rotationOffset
   float rotationOffset = 0;
   bool followZ = false;  // otherwise the object keeps its own z

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/core/engine.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "skeleton/skeleton_fixture.h"
@@ -56,6 +58,36 @@ TEST(BoneFollowerTest, FollowsABoneEveryFrameAfterTheAnimationStep) {
   Destroy(figure);
   rt.RunFrames(2);
   EXPECT_FALSE(follower->Follow());
+}
+
+TEST(BoneFollowerTest, AnOffsetInBoneSpaceTurnsWithTheBone) {
+  TestRuntime rt;
+  GameObject* figure = GameObject::Create("Figure");
+  auto* anim = figure->AddComponent<SkeletonAnimation>();
+  anim->scale = 0.01f;
+  ASSERT_TRUE(anim->Initialize(skeleton_fixture::Figure()));
+  anim->state()->SetAnimation(0, "Turn", false);
+
+  GameObject* point = GameObject::Create("Point");
+  auto* follower = point->AddComponent<BoneFollower>();
+  follower->skeletonAnimation = anim;
+  follower->boneName = "Glasses";
+  follower->offset = {0.5f, 0, 0};
+  follower->offsetInBoneSpace = true;
+
+  rt.RunFrames(1);
+  for (float seconds : {0.0f, 0.5f, 1.0f}) {
+    SCOPED_TRACE(seconds);
+    if (seconds > 0) rt.RunSeconds(seconds - anim->state()->GetCurrent(0)->trackTime());
+    Bone* bone = anim->FindBone("Glasses");
+    const Vector3 origin = anim->BoneWorldPosition(*bone);
+    const Vector3 d = point->transform()->position() - origin;
+    // Half a unit along the bone's own x axis, wherever the animation has turned it; the head
+    // the glasses sit on is drawn twice as big, and so is the offset.
+    EXPECT_NEAR(std::sqrt(d.x * d.x + d.y * d.y), 0.5f * 2, 1e-4f);
+    const float along = std::atan2(d.y, d.x) * kRad2Deg;
+    EXPECT_NEAR(mathf::DeltaAngle(along, anim->BoneWorldRotation(*bone)), 0, 0.01f);
+  }
 }
 
 }  // namespace
