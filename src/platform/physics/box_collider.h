@@ -6,6 +6,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/render/camera.h"
 
 namespace platform {
 
@@ -30,6 +31,12 @@ class Physics {
   static bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit,
                       float maxDistance = std::numeric_limits<float>::infinity(),
                       int layerMask = -1);
+  // The same along a ray, e.g. Camera::ScreenPointToRay of the pointer.
+  static bool Raycast(const Ray& ray, RaycastHit& hit,
+                      float maxDistance = std::numeric_limits<float>::infinity(),
+                      int layerMask = -1) {
+    return Raycast(ray.origin, ray.direction, hit, maxDistance, layerMask);
+  }
 };
 
 }  // namespace platform

@@ -58,4 +58,8 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
           (screen.y - v.height * 0.5f) / v.pixelsPerUnit + v.center.y, cam.z + screen.z};
 }
 
+Ray Camera::ScreenPointToRay(Vector3 screen) const {
+  return Ray{ScreenToWorldPoint({screen.x, screen.y, 0}), Vector3::forward()};
+}
+
 }  // namespace platform

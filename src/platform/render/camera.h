@@ -18,6 +18,13 @@ namespace platform {
 
 enum class CameraClearFlags { SolidColor, Nothing };
 
+// A half-line in world space; `direction` has unit length.
+struct Ray {
+  Vector3 origin;
+  Vector3 direction{0, 0, 1};
+  Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
 // What a renderer needs to know about the camera it is being drawn by.
 struct CameraView {
   Vector2 center;             // world point at the middle of the target
@@ -60,6 +67,9 @@ class Camera : public Component {
   float aspect() const;
   Vector3 WorldToScreenPoint(Vector3 world) const;
   Vector3 ScreenToWorldPoint(Vector3 screen) const;
+  // The ray from the camera's plane through a screen point (pixels from the bottom-left; z is
+  // ignored), straight along the view axis as the view is orthographic.
+  Ray ScreenPointToRay(Vector3 screen) const;
   // The view the renderers get for this camera.
   CameraView view() const;
 };

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/engine.h"
+#include "platform/core/input_state.h"
+#include "platform/render/camera.h"
 #include "support/test_runtime.h"
 
 using namespace platform;
@@ -71,6 +73,47 @@ TEST(PhysicsRaycast, NormalPointsBackAtTheRay) {
   ASSERT_TRUE(Physics::Raycast({10, 0.2f, 0}, {-1, 0, 0}, hit));
   EXPECT_NEAR(hit.normal.x, 1, 1e-4f);
   EXPECT_FALSE(Physics::Raycast({0, 0, -10}, {0, 0, 0}, hit));
+}
+
+// The card game's tap: a ray from its camera through the pointer finds the card under the finger.
+TEST(PhysicsRaycast, RayFromACameraThroughThePointerFindsTheCardUnderIt) {
+  TestRuntime rt;
+  GameObject* camGo = GameObject::Create("MemoryCamera");
+  camGo->transform()->SetPosition({2, 1, -10});  // off the origin: the ray must follow the camera
+  Camera* cam = camGo->AddComponent<Camera>();
+  cam->orthographicSize = 4;  // 240 px per unit on the 1920 px high screen
+  MakeCard("Front", {2, 1, 0}, {1, 1.4f, 0.1f});
+  MakeCard("Back", {2, 1, 3}, {3, 3, 0.1f});  // behind the front card, wider
+  MakeCard("Left", {0.5f, 1, 0}, {1, 1.4f, 0.1f});
+  MakeCard("Behind", {2, 1, -12}, {5, 5, 0.1f});  // behind the camera: never hit
+
+  struct Case {
+    Vector2 pixel;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {{540, 960}, "Front"},       // screen centre = camera position
+      {{540 + 180, 960}, "Back"},  // 0.75 units right: past the front card, on the back one
+      {{540 - 360, 960}, "Left"},  // 1.5 units left
+      {{540, 960 + 420}, "none"},  // 1.75 units up: above every card
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    rt.PointerDown(c.pixel);
+    rt.RunFrames(1);
+    const Ray ray = cam->ScreenPointToRay(Input::mousePosition());
+    EXPECT_NEAR(ray.origin.z, -10, 1e-5f);
+    RaycastHit hit;
+    const bool got = Physics::Raycast(ray, hit);
+    EXPECT_EQ(got ? hit.collider->gameObject()->name() : std::string("none"), c.expected);
+    if (got) {
+      const Vector3 screen = cam->WorldToScreenPoint(hit.point);
+      EXPECT_NEAR(screen.x, c.pixel.x, 1e-2f);
+      EXPECT_NEAR(screen.y, c.pixel.y, 1e-2f);
+    }
+    rt.PointerUp(c.pixel);
+    rt.RunFrames(1);
+  }
 }
 
 }  // namespace
