@@ -210,7 +210,7 @@ void HairController::UpdateHair_OffWind() {
 
 void HairController::StopWindEffect() {
   if (!windPar) return;
-  if (auto* ps = windPar->GetComponentInChildren<platform::ParticleSystem>(true)) ps->Stop();
+  for (auto* ps : windPar->GetComponentsInChildren<platform::ParticleSystem>(true)) ps->Stop();
 }
 
 void HairController::UpdateHair_OffWindAndFreeze() {

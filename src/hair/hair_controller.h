@@ -174,17 +174,53 @@ class HairController : public platform::Component {
   // The first active node whose sum distance to the finger is below `reach`; -1 for none.
   int FirstNodeInReach(float reach) const;
 
-  // Tool effects still to come: soap, shower and dryer; cutting and growing. Until then they
-  // leave the strand as it is.
-  void UpdateHair_Soap() {}
-  void UpdateHair_OnWind() {}
-  void UpdateHair_CutThinningHair() {}
-  void UpdateHair_CutStraightHair() {}
-  void UpdateHair_TrimmingHair() {}
-  void UpdateHair_ShavingHair() {}
-  void UpdateHair_GrowingHair() {}
-  // The shower acts through its own object; still to come with the washing tools.
-  void UpdateHair_OnShower(platform::Color /*newColor*/, float /*ShowerPosX*/) {}
+  // ---- Washing and drying. ----
+  // The tint the shower gives wet hair.
+  static constexpr platform::Color kWetHairColor{0.7f, 0.7f, 0.7f, 1.0f};
+  // The point the dryer's wind effect aims at, and the box around the face where it blows
+  // straight at the viewer instead.
+  static constexpr platform::Vector3 kWindLookTarget{0.0f, 0.8f, 0.0f};
+  // The soap puts a bubble on every bubble-free active node in reach.
+  void UpdateHair_Soap();
+  // Called by the shower object while it is dragged: wets a strand within reach of its x, swings
+  // it straight down and washes its bubbles off one node at a time.
+  void UpdateHair_OnShower(platform::Color newColor, float ShowerPosX);
+  platform::Routine Coroutine_OnShower(platform::Color newColor);
+  // Dryer and spray: blow the strand away from the finger and dry it; clear bubbles.
+  void UpdateHair_OnWind();
+  platform::Routine Coroutine_DestroyBubble();
+
+  // ---- Cutting and growing. ----
+  // Drawing orders of the stubble picture after a full trim.
+  static constexpr int kBackStubbleOrder = 0;
+  static constexpr int kFrontStubbleOrder = 8;
+  // Texture names in the falling-hair materials (`mat`, `matICE`, `matSUN`): each material holds
+  // one picture per cutting tool in its finish.
+  static constexpr const char* kDropPictureScissors = "_Scissors";
+  static constexpr const char* kDropPictureTrimmer = "_Trimmer";
+  static constexpr const char* kDropPictureShave = "_Shave";
+  static constexpr float kGrowStepSeconds = 0.03f;
+  void UpdateHair_CutThinningHair();
+  void UpdateHair_CutStraightHair();
+  void UpdateHair_TrimmingHair();
+  void UpdateHair_ShavingHair();
+  void UpdateHair_GrowingHair();
+  // A growth step finishes on its own after the finger lifts.
+  void UpdateHair_OnStopGrowingHair() {}
+  // Nearest active node to the finger (sum distance) within `cut_Distance`, into
+  // `touchNodeIndex`; `tutorialStep` >= 0 is reported every time a nearer node is found.
+  void SearchNodeToCut(int tutorialStep);
+  // Keeps nodes 0 to cutIndex; the cut-off hair falls at the finger.
+  void CutHair(int cutIndex);
+  // The whole strand goes; a front strand shows stubble at its root.
+  void TrimAllHair();
+  // Removes the stubble, if shown.
+  void ShaveHair();
+  platform::Routine DropHair_Scissors();
+  platform::Routine DropHair_Trimmer();
+  platform::Routine DropHair_Shave();
+  // Draws the newest segment point by point over 0.3 s.
+  platform::Routine Coroutine_GrowHair();
 
   // Release of the dryer (the hair falls back) and of the spray (the blown shape stays).
   void UpdateHair_OffWind();
@@ -220,6 +256,12 @@ class HairController : public platform::Component {
   void SubscribeTouch();
   void UnsubscribeTouch();
   void StopWindEffect();
+  // Finds "WindPar", starts its particles and aims it at the face.
+  void AimWindEffect();
+  void SetLineTint(platform::Color tint);
+  float SumDistanceToFinger(int nodeIndex) const;
+  void SetNodeActive(int nodeIndex, bool active);
+  platform::Routine DropHair(platform::PrefabRef dropTemplate, const char* pictureKey);
   void SearchNodeToPull(float touchRadius, bool aheadOnly);
   static void Tutorial(const std::function<void(int)>& hook, int step);
   static void React(HairReaction reaction);
@@ -234,6 +276,7 @@ class HairController : public platform::Component {
   static const std::array<float, kGradientSlots>& KeyTimes();
 
   bool subscribedSceneLoaded_ = false;
+  bool reportedNoBubbles_ = false;
 };
 
 }  // namespace salon

@@ -50,4 +50,49 @@ inline float SinOfSignedAngle(platform::Vector2 a, platform::Vector2 b) {
   return cross < 0.0f ? -s : s;
 }
 
+// The rotation whose forward axis (+z) points along `forward` with its up axis as close to `up`
+// as it can be; identity when `forward` has no length. Forward parallel to `up` turns about x.
+inline platform::Quaternion LookRotation(platform::Vector3 forward,
+                                         platform::Vector3 up = platform::Vector3::up()) {
+  using platform::Vector3;
+  if (forward.sqrMagnitude() < 1e-12f) return platform::Quaternion::identity();
+  const Vector3 z = forward.normalized();
+  Vector3 x = Vector3::Cross(up, z);
+  if (x.sqrMagnitude() < 1e-12f) x = Vector3::Cross(Vector3::forward(), z);
+  if (x.sqrMagnitude() < 1e-12f) x = Vector3::right();
+  x = x.normalized();
+  const Vector3 y = Vector3::Cross(z, x);
+  // Columns x, y, z of the rotation matrix to a unit quaternion.
+  const double m00 = x.x, m11 = y.y, m22 = z.z;
+  const double trace = m00 + m11 + m22;
+  double qx, qy, qz, qw;
+  if (trace > 0) {
+    const double s = std::sqrt(trace + 1.0) * 2.0;
+    qw = 0.25 * s;
+    qx = (y.z - z.y) / s;
+    qy = (z.x - x.z) / s;
+    qz = (x.y - y.x) / s;
+  } else if (m00 > m11 && m00 > m22) {
+    const double s = std::sqrt(1.0 + m00 - m11 - m22) * 2.0;
+    qw = (y.z - z.y) / s;
+    qx = 0.25 * s;
+    qy = (y.x + x.y) / s;
+    qz = (z.x + x.z) / s;
+  } else if (m11 > m22) {
+    const double s = std::sqrt(1.0 + m11 - m00 - m22) * 2.0;
+    qw = (z.x - x.z) / s;
+    qx = (y.x + x.y) / s;
+    qy = 0.25 * s;
+    qz = (z.y + y.z) / s;
+  } else {
+    const double s = std::sqrt(1.0 + m22 - m00 - m11) * 2.0;
+    qw = (x.y - y.x) / s;
+    qx = (z.x + x.z) / s;
+    qy = (z.y + y.z) / s;
+    qz = 0.25 * s;
+  }
+  return platform::Quaternion::Normalize({static_cast<float>(qx), static_cast<float>(qy),
+                                          static_cast<float>(qz), static_cast<float>(qw)});
+}
+
 }  // namespace salon::hairmath

@@ -1,5 +1,8 @@
 #include "hair/strand_prefab.h"
 
+#include "content_paths.h"
+
+#include <array>
 #include <memory>
 
 #include "hair/hair_controller.h"
@@ -11,8 +14,10 @@
 #include "platform/core/transform.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/material.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/render/texture.h"
 
 namespace salon {
 
@@ -36,12 +41,71 @@ struct LazySprite {
   }
 };
 
+// The same for a texture (particle pictures live in materials).
+struct LazyTexture {
+  std::string path;
+  bool tried = false;
+  platform::TextureRef texture;
+  const platform::TextureRef& Get() {
+    if (!tried) {
+      tried = true;
+      texture = platform::Texture::Load(path);
+      if (!texture) platform::Log::Error("Effect picture missing: " + path);
+    }
+    return texture;
+  }
+};
+
+// Falling hair: a short burst of small locks that tumble down from the finger and fade, drawn
+// with the picture of the tool in the strand's finish (the strand sets the material).
+PrefabRef MakeHairDropPrefab(const std::string& name, const std::string& picturePath) {
+  auto picture = std::make_shared<LazyTexture>();
+  picture->path = picturePath;
+  return platform::MakePrefab(name, [picture](GameObject& go) {
+    auto* ps = go.AddComponent<platform::ParticleSystem>();
+    ps->loop = false;
+    ps->duration = 0.1f;
+    ps->rateOverTime = 0;
+    ps->bursts = {{0, 7}};
+    ps->startLifetime = {0.7f, 0.95f};
+    ps->startSpeed = {0.6f, 1.6f};
+    ps->startSize = {0.28f, 0.42f};
+    ps->startRotation = {-40, 40};
+    ps->angularVelocity = {-160, 160};
+    ps->shape = platform::ParticleShape::Cone;
+    ps->direction = {0, 1};
+    ps->shapeAngle = 70;
+    ps->shapeRadius = 0.12f;
+    ps->gravityModifier = 0.45f;
+    ps->drag = 0.6f;
+    ps->useColorOverLifetime = true;
+    ps->colorOverLifetime.SetKeys({{platform::Color::white(), 0}, {platform::Color::white(), 1}},
+                                  {{1, 0}, {1, 0.6f}, {0, 1}});
+    ps->material = platform::Material::Create("HairDrop");
+    ps->material->SetMainTexture(picture->Get());
+    ps->sortingOrder = 25;
+  });
+}
+
 struct StrandEffects {
   std::vector<PrefabRef> bubbles;
   PrefabRef smoke, snow, light;
   PrefabRef dropScissors, dropTrimmer, dropShave;
+  // Falling-hair pictures by finish (normal, ice, sun) and tool (scissors, trimmer, razor).
+  std::array<std::array<std::shared_ptr<LazyTexture>, 3>, 3> dropPictures;
   std::shared_ptr<LazySprite> stubble;
 };
+
+// One material per finish, holding every tool's falling-hair picture in that finish.
+platform::MaterialRef MakeDropMaterial(const StrandEffects& fx, int finish, const char* name) {
+  platform::MaterialRef m = platform::Material::Create(name);
+  const auto& pictures = fx.dropPictures[static_cast<size_t>(finish)];
+  m->SetMainTexture(pictures[0]->Get());
+  m->SetTexture(HairController::kDropPictureScissors, pictures[0]->Get());
+  m->SetTexture(HairController::kDropPictureTrimmer, pictures[1]->Get());
+  m->SetTexture(HairController::kDropPictureShave, pictures[2]->Get());
+  return m;
+}
 
 const StrandEffects& Effects() {
   static const StrandEffects effects = [] {
@@ -53,9 +117,15 @@ const StrandEffects& Effects() {
     e.snow = MakePictureEffectPrefab("SnowParticle", "Effects/Snow");
     e.light = MakePictureEffectPrefab("LightParticle", "Effects/Light");
     e.dropScissors =
-        MakePictureEffectPrefab("HairDrop_Scissors", "Effects/HairDrop/Scissors_Normal");
-    e.dropTrimmer = MakePictureEffectPrefab("HairDrop_Trimmer", "Effects/HairDrop/Trimmer_Normal");
-    e.dropShave = MakePictureEffectPrefab("HairDrop_Shave", "Effects/HairDrop/Shave_Normal");
+        MakeHairDropPrefab("HairDrop_Scissors", content::HairDrop("Scissors", "Normal"));
+    e.dropTrimmer = MakeHairDropPrefab("HairDrop_Trimmer", content::HairDrop("Trimmer", "Normal"));
+    e.dropShave = MakeHairDropPrefab("HairDrop_Shave", content::HairDrop("Shave", "Normal"));
+    for (size_t f = 0; f < 3; ++f)
+      for (size_t t = 0; t < 3; ++t) {
+        auto tex = std::make_shared<LazyTexture>();
+        tex->path = content::HairDrop(content::kHairDropTools[t], content::kHairDropMaterials[f]);
+        e.dropPictures[f][t] = tex;
+      }
     e.stubble = std::make_shared<LazySprite>();
     e.stubble->path = "Effects/HairRoot";
     return e;
@@ -125,11 +195,11 @@ PrefabRef MakeStrandPrefab(const StrandTemplate& tmpl) {
     hc->hairDrop_Scissors = fx.dropScissors;
     hc->hairDrop_Trimmer = fx.dropTrimmer;
     hc->hairDrop_Shave = fx.dropShave;
-    hc->mat = platform::Material::Create("HairDrop");
-    hc->matICE = platform::Material::Create("HairDropIce");
-    hc->matICE->SetColor("_Color", platform::Color::Hex("#BFF3FF"));
-    hc->matSUN = platform::Material::Create("HairDropSun");
-    hc->matSUN->SetColor("_Color", platform::Color::Hex("#FFD66B"));
+    // The ice and sun pictures carry their finish's colours; the normal ones are tinted with
+    // the strand's tip colour when they fall.
+    hc->mat = MakeDropMaterial(fx, 0, "HairDrop");
+    hc->matICE = MakeDropMaterial(fx, 1, "HairDropIce");
+    hc->matSUN = MakeDropMaterial(fx, 2, "HairDropSun");
 
     // The stubble after a full trim sits on the scalp point, hidden until then.
     GameObject* stubble = GameObject::Create("HairRootSprite", go.transform());
