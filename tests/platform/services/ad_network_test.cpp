@@ -1,0 +1,188 @@
+#include "platform/services/ad_network.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "platform/services/network.h"
+
+namespace {
+
+using namespace platform;
+
+// A presenter that shows nothing and lets the test finish the ad.
+struct ScriptedPresenter : AdPresenter {
+  std::function<void()> rewarded, closed;
+  float seconds = 0;
+  int shown = 0;
+  void ShowInterstitial(const std::string&, std::function<void()> c) override {
+    ++shown;
+    closed = std::move(c);
+  }
+  void ShowRewarded(const std::string&, float s, std::function<void()> r,
+                    std::function<void()> c) override {
+    ++shown;
+    seconds = s;
+    rewarded = std::move(r);
+    closed = std::move(c);
+  }
+};
+
+AdRequest ChildRequest() {
+  AdRequest r;
+  r.tagForChildDirectedTreatment = true;
+  return r;
+}
+
+class AdNetworkTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    AdNetwork::Initialize("test-app");
+    AdNetwork::SeedFill(7);
+    Network::SetReachableOverride(1);
+    Use(1);
+  }
+  void TearDown() override {
+    RewardBasedVideoAd::Instance().Reset();
+    Network::SetReachableOverride(-1);
+    AdNetwork::Shutdown();
+  }
+  void Use(float fillRate) {
+    AdNetworkSettings s;
+    s.loadSeconds = 0;
+    s.fillRate = fillRate;
+    s.rewardedSeconds = 5;
+    AdNetwork::SetSettings(s);
+  }
+  // Loads one interstitial and says whether it filled (and that exactly one handler ran).
+  bool LoadInterstitial(AdRequest request = ChildRequest()) {
+    InterstitialAd ad("unit");
+    std::atomic<int> loaded{0}, failed{0};
+    ad.OnAdLoaded = [&] { ++loaded; };
+    ad.OnAdFailedToLoad = [&](const std::string&) { ++failed; };
+    ad.LoadAd(request);
+    AdNetwork::Flush();
+    EXPECT_EQ(loaded + failed, 1);
+    EXPECT_EQ(ad.IsLoaded(), loaded == 1);
+    return loaded == 1;
+  }
+};
+
+TEST_F(AdNetworkTest, FillRateDecidesEveryLoad) {
+  struct Case {
+    float fillRate;
+    int expectFilled;  // of 20 loads
+  };
+  for (Case c : {Case{0, 0}, Case{1, 20}}) {
+    Use(c.fillRate);
+    int filled = 0;
+    for (int i = 0; i < 20; ++i) filled += LoadInterstitial() ? 1 : 0;
+    EXPECT_EQ(filled, c.expectFilled) << "fill rate " << c.fillRate;
+  }
+}
+
+TEST_F(AdNetworkTest, NoFillWithoutNetworkOrChildDirectedFlag) {
+  Network::SetReachableOverride(0);
+  EXPECT_FALSE(LoadInterstitial());
+  Network::SetReachableOverride(1);
+  EXPECT_FALSE(LoadInterstitial(AdRequest{}));
+  EXPECT_TRUE(LoadInterstitial());
+}
+
+TEST_F(AdNetworkTest, LoadAnswersArriveOnTheNetworksThread) {
+  InterstitialAd ad("unit");
+  std::thread::id answeredOn;
+  ad.OnAdLoaded = [&] { answeredOn = std::this_thread::get_id(); };
+  ad.LoadAd(ChildRequest());
+  AdNetwork::Flush();
+  EXPECT_NE(answeredOn, std::thread::id{});
+  EXPECT_NE(answeredOn, std::this_thread::get_id());
+}
+
+TEST_F(AdNetworkTest, DestroyedInterstitialHearsNothingMore) {
+  AdNetworkSettings s;
+  s.loadSeconds = 0.05f;
+  AdNetwork::SetSettings(s);
+  InterstitialAd ad("unit");
+  std::atomic<int> calls{0};
+  ad.OnAdLoaded = [&] { ++calls; };
+  ad.OnAdFailedToLoad = [&](const std::string&) { ++calls; };
+  ad.LoadAd(ChildRequest());
+  ad.Destroy();
+  AdNetwork::Flush();
+  EXPECT_EQ(calls, 0);
+  EXPECT_FALSE(ad.IsLoaded());
+}
+
+TEST_F(AdNetworkTest, ShownInterstitialOpensThenClosesWhenThePresenterCloses) {
+  auto presenter = std::make_shared<ScriptedPresenter>();
+  AdNetwork::SetPresenter(presenter);
+  InterstitialAd ad("unit");
+  std::vector<std::string> events;
+  std::mutex m;
+  auto note = [&](const char* e) {
+    std::lock_guard<std::mutex> lock(m);
+    events.push_back(e);
+  };
+  ad.OnAdOpening = [&] { note("opening"); };
+  ad.OnAdClosed = [&] { note("closed"); };
+  ad.LoadAd(ChildRequest());
+  AdNetwork::Flush();
+  ASSERT_TRUE(ad.IsLoaded());
+  ad.Show();
+  EXPECT_FALSE(ad.IsLoaded()) << "a shown ad is used up";
+  AdNetwork::Flush();
+  EXPECT_EQ(events, std::vector<std::string>{"opening"});
+  ASSERT_TRUE(presenter->closed);
+  presenter->closed();
+  AdNetwork::Flush();
+  EXPECT_EQ(events, (std::vector<std::string>{"opening", "closed"}));
+  ad.Show();  // nothing loaded: nothing shown
+  EXPECT_EQ(presenter->shown, 1);
+}
+
+TEST_F(AdNetworkTest, RewardedVideoReportsRewardAndCloseAsSeparateEvents) {
+  auto presenter = std::make_shared<ScriptedPresenter>();
+  AdNetwork::SetPresenter(presenter);
+  auto& video = RewardBasedVideoAd::Instance();
+  std::vector<std::string> events;
+  std::mutex m;
+  auto note = [&](std::string e) {
+    std::lock_guard<std::mutex> lock(m);
+    events.push_back(std::move(e));
+  };
+  video.OnAdOpening = [&] { note("opening"); };
+  video.OnAdStarted = [&] { note("started"); };
+  video.OnAdRewarded = [&](const AdReward& r) { note("rewarded " + r.type); };
+  video.OnAdClosed = [&] { note("closed"); };
+  video.LoadAd(ChildRequest(), "unit");
+  AdNetwork::Flush();
+  ASSERT_TRUE(video.IsLoaded());
+  video.Show();
+  AdNetwork::Flush();
+  EXPECT_FLOAT_EQ(presenter->seconds, 5);
+  EXPECT_EQ(events, (std::vector<std::string>{"opening", "started"}));
+  presenter->rewarded();
+  AdNetwork::Flush();
+  EXPECT_EQ(events.back(), "rewarded coins");
+  presenter->closed();
+  AdNetwork::Flush();
+  EXPECT_EQ(events.back(), "closed");
+  EXPECT_EQ(events.size(), 4u);
+  EXPECT_FALSE(video.IsLoaded());
+}
+
+TEST_F(AdNetworkTest, RequestLogKeepsWhatEveryRequestCarried) {
+  AdRequest r = ChildRequest();
+  r.keywords = {"game"};
+  r.extras["color_bg"] = "9B30FF";
+  LoadInterstitial(r);
+  auto log = AdNetwork::requestLog();
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_TRUE(log[0].tagForChildDirectedTreatment);
+  EXPECT_EQ(log[0].keywords, std::vector<std::string>{"game"});
+  EXPECT_EQ(log[0].extras.at("color_bg"), "9B30FF");
+}
+
+}  // namespace
