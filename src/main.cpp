@@ -9,9 +9,12 @@
 #include "platform/audio/audio_device.h"
 #include "platform/core/engine.h"
 #include "platform/host/app_host.h"
+#include "platform/services/ad_network.h"
+#include "platform/services/ad_overlay.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/resources.h"
 #include "platform/storage/settings_store.h"
+#include "services/house_ad_art.h"
 
 namespace {
 
@@ -124,9 +127,13 @@ int main(int argc, char** argv) {
     if (!host.Start(runtime)) return 1;
     if (!flags.mute) AudioDevice::Open();
     host.onPause = [](bool paused) { AudioDevice::SetPaused(paused); };
+    // The local ad network shows its ads over the game.
+    AdNetwork::SetPresenter(std::make_shared<AdOverlay>(salon::HouseAdArt()));
     runtime.scenes().LoadScene(flags.scene);
     status = host.Run(runtime);
   }
+  // Its thread may still hold a load in flight.
+  AdNetwork::Shutdown();
   AudioDevice::Close();
   settings.Save();
   return status;
