@@ -2,14 +2,20 @@
 
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "app/global_value.h"
 #include "platform/services/ad_network.h"
+#include "platform/services/ad_overlay.h"
+#include "platform/services/ad_overlay_view.h"
 #include "platform/services/network.h"
 #include "services/ads_bridge_script.h"
 #include "services/ads_manager.h"
 #include "services/analytics_manager.h"
 #include "services/error_popup.h"
+#include "services/error_popup_ui.h"
+#include "services/house_ad_art.h"
+#include "services/loader.h"
 #include "services/tavvo_manager.h"
 #include "support/test_runtime.h"
 
@@ -34,14 +40,26 @@ class AdsTest : public ::testing::Test {
     auto* fb = GameObject::Create("Fb");
     fb->AddComponent<FacebookAnalytics>();
     bridge = GameObject::Create("Bridge")->AddComponent<AdsBridgeScript>();
-    bridge->errorPopup =
-        MakePrefab("ErrorPopup", [](GameObject& g) { g.AddComponent<ErrorPopup>(); });
+    bridge->errorPopup = ErrorPopupUi::MakeTemplate();
     bridge->OnSuccessfulWatchAds.Add([this] { events.push_back("success"); });
     bridge->OnCanceledWatchAds.Add([this] { events.push_back("cancel"); });
     bridge->OnNoAdsAvaiable.Add([this] { events.push_back("noads"); });
     bridge->OnNoInternet.Add([this] { events.push_back("nointernet"); });
     rt.RunFrames(1);  // first frame: the managers find each other and request ads
     AdNetwork::Flush();
+  }
+  void UseFill(float fillRate) {
+    AdNetworkSettings s;
+    s.loadSeconds = 0;
+    s.fillRate = fillRate;
+    AdNetwork::SetSettings(s);
+  }
+  // Shows the loaded video (watched to the end at once, with no overlay) and clears the outcome.
+  void UseUpVideo() {
+    bridge->RequestAds();
+    Deliver();
+    AdNetwork::Flush();
+    events.clear();
   }
   void TearDown() override {
     AdNetwork::Flush();
@@ -135,6 +153,129 @@ TEST_F(AdsTest, EveryRequestIsChildDirected) {
   }
 }
 
+TEST_F(AdsTest, NetworkAnswersWaitForTheNextFrameAndArriveOnTheMainThread) {
+  const auto mainThread = std::this_thread::get_id();
+  std::vector<std::thread::id> threads;
+  bridge->OnSuccessfulWatchAds.Add([&] { threads.push_back(std::this_thread::get_id()); });
+  bridge->OnCanceledWatchAds.Add([&] { threads.push_back(std::this_thread::get_id()); });
+  bridge->RequestAds();
+  AdNetwork::Flush();  // the network's thread has answered: only flags are set
+  EXPECT_TRUE(events.empty());
+  EXPECT_TRUE(TavvoManager::instance->isRewardedComplete);
+  EXPECT_TRUE(TavvoManager::instance->isRewardedCancel);
+  rt.RunFrames(1);
+  EXPECT_EQ(events, (std::vector<std::string>{"success", "cancel"}));
+  ASSERT_EQ(threads.size(), 2u);
+  for (auto id : threads) EXPECT_EQ(id, mainThread);
+  EXPECT_FALSE(TavvoManager::instance->isRewardedComplete);
+  EXPECT_FALSE(TavvoManager::instance->isRewardedCancel);
+  rt.RunFrames(3);
+  EXPECT_EQ(events.size(), 2u) << "each answer is delivered once";
+}
+
+TEST_F(AdsTest, FillRateDecidesWhetherAVideoIsThere) {
+  struct Case {
+    float fillRate;
+    std::vector<std::string> outcome;
+  };
+  for (const Case& c : {Case{0, {"noads"}}, Case{1, {"success", "cancel"}}}) {
+    UseFill(c.fillRate);
+    UseUpVideo();  // the closed video asks for the next one at this fill rate
+    Deliver();
+    bridge->RequestAds();
+    Deliver();
+    EXPECT_EQ(events, c.outcome) << "fill rate " << c.fillRate;
+    if (c.fillRate == 0) {
+      ASSERT_TRUE(bridge->popup);
+      EXPECT_EQ(bridge->popup->text(), "No ads available");
+      EXPECT_TRUE(bridge->popup->noAdsIcon->activeSelf());
+      EXPECT_TRUE(rt.Logged("HandleRewardBasedVideo FailedToLoad event received with message: "));
+      Destroy(bridge->popup->gameObject());
+      rt.RunFrames(1);
+    }
+    events.clear();
+  }
+}
+
+TEST_F(AdsTest, InterstitialWithoutFillNeverHoldsUpTheCaller) {
+  UseFill(0);
+  AdsManager::instance->destroyInterstitial();
+  AdsManager::instance->RequestInterstitial();
+  AdNetwork::Flush();
+  ASSERT_FALSE(AdsManager::instance->IsLoadedInterstitial());
+  EXPECT_TRUE(rt.Logged("HandleInterstitialFailedToLoad event received with message: "));
+  bridge->ShowInterstitialAds("Puzzle_Minigame_TryAgain_Button");
+  EXPECT_EQ(events, std::vector<std::string>{"success"});
+  // With fill again, the request made by that call brings the next interstitial.
+  UseFill(1);
+  bridge->ShowInterstitialAds("Puzzle_Minigame_TryAgain_Button");
+  AdNetwork::Flush();
+  EXPECT_TRUE(AdsManager::instance->IsLoadedInterstitial());
+}
+
+TEST_F(AdsTest, ClosedInterstitialAsksForTheNextOne) {
+  bridge->ShowInterstitialAds("CutScene_Next_Button");
+  EXPECT_FALSE(AdsManager::instance->IsLoadedInterstitial());
+  Deliver();
+  AdNetwork::Flush();
+  EXPECT_TRUE(AdsManager::instance->IsLoadedInterstitial());
+}
+
+TEST_F(AdsTest, NoInternetPopupClosesOnItsDimmedBackground) {
+  UseFill(0);
+  UseUpVideo();
+  Network::SetReachableOverride(0);
+  bridge->RequestAds();
+  EXPECT_EQ(events, std::vector<std::string>{"nointernet"});
+  ASSERT_TRUE(bridge->popup);
+  EXPECT_TRUE(bridge->popup->noInternetIcon->activeSelf());
+  EXPECT_FALSE(bridge->popup->noAdsIcon->activeSelf());
+  rt.RunFrames(1);
+  rt.PointerDown({60, 60});
+  rt.RunFrames(1);
+  rt.PointerUp({60, 60});
+  rt.RunFrames(1);
+  EXPECT_FALSE(bridge->popup);
+}
+
+TEST_F(AdsTest, LoadedVideoIsShownEvenWithoutNetwork) {
+  ASSERT_TRUE(AdsManager::instance->IsLoadedRewardedVideo());
+  Network::SetReachableOverride(0);
+  bridge->RequestAds();
+  Deliver();
+  EXPECT_EQ(events, (std::vector<std::string>{"success", "cancel"}));
+  EXPECT_FALSE(bridge->popup);
+}
+
+// The whole road of an unlock by video on the desktop: the overlay plays the video, the reward
+// comes when the bar is full, the cancel only when the player closes the ad.
+TEST_F(AdsTest, VideoWatchedInTheOverlayRewardsFirstAndCancelsOnClose) {
+  AdNetwork::SetPresenter(std::make_shared<AdOverlay>(HouseAdArt()));
+  AdNetworkSettings s;
+  s.loadSeconds = 0;
+  s.rewardedSeconds = 5;
+  AdNetwork::SetSettings(s);
+  bridge->RequestAds();
+  ASSERT_NE(AdOverlay::Current(), nullptr);
+  rt.RunSeconds(4);
+  AdNetwork::Flush();
+  rt.RunFrames(1);
+  EXPECT_TRUE(events.empty()) << "not watched to the end yet";
+  rt.RunSeconds(1.2f);
+  AdNetwork::Flush();
+  rt.RunFrames(1);
+  EXPECT_EQ(events, std::vector<std::string>{"success"});
+  const Vector2 close{1080 - AdOverlay::kCloseSize / 2 - AdOverlay::kCloseRight,
+                      1920 - AdOverlay::kCloseSize / 2 - AdOverlay::kCloseTop};
+  rt.PointerDown(close);
+  rt.RunFrames(1);
+  rt.PointerUp(close);
+  rt.RunFrames(1);
+  Deliver();
+  EXPECT_EQ(events, (std::vector<std::string>{"success", "cancel"}));
+  EXPECT_EQ(AdOverlay::Current(), nullptr);
+}
+
 TEST(AdsNoManagerTest, WithoutServiceBaseRewardedCancelsAndInterstitialSucceeds) {
   TestRuntime rt;
   auto* bridge = GameObject::Create("Bridge")->AddComponent<AdsBridgeScript>();
@@ -145,6 +286,32 @@ TEST(AdsNoManagerTest, WithoutServiceBaseRewardedCancelsAndInterstitialSucceeds)
   bridge->RequestAds();
   bridge->ShowInterstitialAds("X");
   EXPECT_EQ(ev, (std::vector<std::string>{"cancel", "success"}));
+}
+
+TEST(LoaderTest, CreatesTheMissingManagersOnceFromTheirTemplates) {
+  TestRuntime rt;
+  PrefabRef ads = MakePrefab("AdsManager", [](GameObject& g) { g.AddComponent<AdsManager>(); });
+  PrefabRef analytics =
+      MakePrefab("AnalyticsManager", [](GameObject& g) { g.AddComponent<AnalyticsManager>(); });
+  PrefabRef fb =
+      MakePrefab("FacebookAnalytics", [](GameObject& g) { g.AddComponent<FacebookAnalytics>(); });
+  // Two scenes' loaders in turn: the second finds the managers there and makes none.
+  for (int i = 0; i < 2; ++i) {
+    auto* go = GameObject::Create("Loader");
+    go->SetActive(false);  // fields are set before its start-up, as a scene builder does
+    auto* loader = go->AddComponent<Loader>();
+    loader->adsManager = ads;
+    loader->analyticsManager = analytics;
+    loader->fbAnalytics = fb;
+    go->SetActive(true);
+    rt.RunFrames(1);
+  }
+  EXPECT_EQ(FindObjectsOfType<AdsManager>().size(), 1u);
+  EXPECT_EQ(FindObjectsOfType<AnalyticsManager>().size(), 1u);
+  EXPECT_EQ(FindObjectsOfType<FacebookAnalytics>().size(), 1u);
+  EXPECT_TRUE(AdsManager::instance && AnalyticsManager::instance && FacebookAnalytics::instance);
+  AnalyticsService::Join();
+  AdNetwork::Shutdown();
 }
 
 }  // namespace
