@@ -314,4 +314,22 @@ TEST(LoaderTest, CreatesTheMissingManagersOnceFromTheirTemplates) {
   AdNetwork::Shutdown();
 }
 
+TEST(LoaderTest, TemplatesSetAfterAddingItStillMakeTheManagersBeforeTheSceneBaseLooks) {
+  TestRuntime rt;
+  auto* loader = GameObject::Create("Loader")->AddComponent<Loader>();
+  loader->adsManager =
+      MakePrefab("AdsManager", [](GameObject& g) { g.AddComponent<AdsManager>(); });
+  loader->analyticsManager =
+      MakePrefab("AnalyticsManager", [](GameObject& g) { g.AddComponent<AnalyticsManager>(); });
+  loader->fbAnalytics =
+      MakePrefab("FacebookAnalytics", [](GameObject& g) { g.AddComponent<FacebookAnalytics>(); });
+  auto* tavvo = GameObject::Create("TavvoManager")->AddComponent<TavvoManager>();
+  rt.RunFrames(1);
+  EXPECT_TRUE(tavvo->ads);
+  EXPECT_TRUE(tavvo->analytics);
+  EXPECT_TRUE(tavvo->fbAnalytics);
+  AnalyticsService::Join();
+  AdNetwork::Shutdown();
+}
+
 }  // namespace
