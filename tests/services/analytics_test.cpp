@@ -8,10 +8,12 @@
 #include "platform/storage/data_folder.h"
 #include "services/analytics_manager.h"
 #include "services/tavvo_manager.h"
+#include "support/json_lines.h"
 #include "support/test_runtime.h"
 
 using namespace platform;
 using namespace salon;
+using testing_support::ReadJsonLines;
 using testing_support::TestRuntime;
 
 namespace {
@@ -30,17 +32,9 @@ bool LoggedExactly(const TestRuntime& rt, const std::string& text) {
   return false;
 }
 
-std::vector<nlohmann::json> JsonLines(const std::filesystem::path& file) {
-  std::vector<nlohmann::json> out;
-  std::ifstream in(file);
-  std::string line;
-  while (std::getline(in, line)) out.push_back(nlohmann::json::parse(line));
-  return out;
-}
-
 std::vector<std::string> EventNames(const std::filesystem::path& file) {
   std::vector<std::string> out;
-  for (auto& j : JsonLines(file))
+  for (auto& j : ReadJsonLines(file))
     if (j.contains("event")) out.push_back(j["event"]);
   return out;
 }
@@ -106,7 +100,7 @@ TEST(AnalyticsTest, SetUpSendsTheUserPropertiesAndEachEventIsOneJsonLine) {
   AnalyticsService::Join();
   p.sink->LogEvent("Puzzle_Win");
   p.sink->LogEvent("ReplayMiniGame_Cleanning_Win");
-  auto lines = JsonLines(rt.dataDir() / "analytics" / "events.jsonl");
+  auto lines = ReadJsonLines(rt.dataDir() / "analytics" / "events.jsonl");
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[0]["userProperty"], "sign_up_method");
   EXPECT_EQ(lines[0]["value"], "Google");
@@ -115,7 +109,7 @@ TEST(AnalyticsTest, SetUpSendsTheUserPropertiesAndEachEventIsOneJsonLine) {
   EXPECT_EQ(lines[3]["event"], "Puzzle_Win");
   EXPECT_EQ(lines[4]["event"], "ReplayMiniGame_Cleanning_Win");
   // The app-events side: the activation at start-up, then the same two events.
-  auto app = JsonLines(rt.dataDir() / "analytics" / "app_events.jsonl");
+  auto app = ReadJsonLines(rt.dataDir() / "analytics" / "app_events.jsonl");
   ASSERT_EQ(app.size(), 3u);
   EXPECT_EQ(app[0]["activateApp"], true);
   EXPECT_EQ(app[1]["event"], "Puzzle_Win");
@@ -149,7 +143,7 @@ TEST(AnalyticsTest, ScreenLoggingReachesBothParties) {
   AnalyticsService::Join();
   p.sink->LogCurrentScene("HomeScene", "HomeScripts");
   EXPECT_TRUE(LoggedExactly(rt, "AnalyticsLogCurrentScreen: HomeScene"));
-  auto lines = JsonLines(rt.dataDir() / "analytics" / "events.jsonl");
+  auto lines = ReadJsonLines(rt.dataDir() / "analytics" / "events.jsonl");
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.back()["screen"], "HomeScene");
   EXPECT_EQ(lines.back()["class"], "HomeScripts");
@@ -163,7 +157,7 @@ TEST(AnalyticsTest, ReturningFromTheBackgroundActivatesTheAppAgain) {
   rt.RunFrames(1);
   auto activations = [&] {
     int n = 0;
-    for (auto& j : JsonLines(rt.dataDir() / "analytics" / "app_events.jsonl"))
+    for (auto& j : ReadJsonLines(rt.dataDir() / "analytics" / "app_events.jsonl"))
       n += j.contains("activateApp") ? 1 : 0;
     return n;
   };

@@ -2,31 +2,19 @@
 // SALON_SHOT_DIR (or the working folder) for a look.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "platform/render/image.h"
 #include "platform/ui/text.h"
 #include "services/error_popup.h"
 #include "services/error_popup_ui.h"
 #include "support/headless_render.h"
+#include "support/pixel_probe.h"
 #include "support/test_runtime.h"
 
 namespace {
 
 using namespace platform;
 using namespace salon;
-using testing_support::HeadlessRender;
-using testing_support::TestRuntime;
-
-std::filesystem::path ShotPath(const std::string& name) {
-  const char* dir = std::getenv("SALON_SHOT_DIR");
-  return std::filesystem::path(dir ? dir : ".") / name;
-}
-
-int Brightness(const Image& img, int x, int y) {
-  const std::uint8_t* p = img.at(x, y);
-  return p[0] + p[1] + p[2];
-}
+using namespace testing_support;
 
 TEST(ErrorPopupRenderTest, PanelWithIconAndMessageOverADimmedScreen) {
   TestRuntime::Options o;
@@ -51,12 +39,13 @@ TEST(ErrorPopupRenderTest, PanelWithIconAndMessageOverADimmedScreen) {
     Image shot = render.RenderFrame();
     WritePng(ShotPath(c.shot), shot);
     // Dimmed outside the panel, white inside it, and the message drawn in dark plum.
-    EXPECT_LT(Brightness(shot, 20, 20), 3 * 110) << c.text;
-    EXPECT_GT(Brightness(shot, 270 - 190, 480 + 200), 3 * 240) << c.text;
+    EXPECT_LT(Brightness(PixelAt(shot, 20, 20)), 3 * 110) << c.text;
+    EXPECT_GT(Brightness(PixelAt(shot, 270 - 190, 480 + 200)), 3 * 240) << c.text;
     ASSERT_TRUE(popup->errorText->texture()) << c.text;
     int dark = 0;
     for (int x = 270 - 180; x < 270 + 180; ++x)
-      for (int y = 480 + 95; y < 480 + 160; ++y) dark += Brightness(shot, x, y) < 3 * 140 ? 1 : 0;
+      for (int y = 480 + 95; y < 480 + 160; ++y)
+        dark += Brightness(PixelAt(shot, x, y)) < 3 * 140 ? 1 : 0;
     EXPECT_GT(dark, 200) << "message pixels, " << c.text;
     Destroy(go);
     rt.RunFrames(1);

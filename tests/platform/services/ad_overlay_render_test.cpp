@@ -2,37 +2,19 @@
 // SALON_SHOT_DIR (or the working folder) for a look, and samples a few pixels.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "content_paths.h"
 #include "platform/render/image.h"
 #include "platform/services/ad_overlay.h"
 #include "platform/services/ad_overlay_view.h"
 #include "support/headless_render.h"
+#include "support/pixel_probe.h"
 #include "support/test_runtime.h"
 
 namespace {
 
 using namespace platform;
-using testing_support::HeadlessRender;
-using testing_support::TestRuntime;
+using namespace testing_support;
 namespace paths = salon::content;
-
-std::filesystem::path ShotPath(const char* name) {
-  const char* dir = std::getenv("SALON_SHOT_DIR");
-  return std::filesystem::path(dir ? dir : ".") / name;
-}
-
-struct Rgb {
-  int r, g, b;
-};
-Rgb At(const Image& img, int x, int yFromTop) {
-  const std::uint8_t* p = img.at(x, yFromTop);
-  return {p[0], p[1], p[2]};
-}
-bool Near(Rgb a, Rgb b, int tol = 12) {
-  return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
-}
 
 TestRuntime::Options HalfSize() {
   TestRuntime::Options o;
@@ -72,17 +54,18 @@ TEST(AdOverlayRenderTest, RewardedVideoShowsTheHouseAdWithAFillingProgressBar) {
 
   const Rgb sunflower{255, 201, 77};
   const int row = BarRow();
-  EXPECT_TRUE(Near(At(shot, FillRight(0) + 8, row), sunflower));
-  EXPECT_TRUE(Near(At(shot, FillRight(p) - 8, row), sunflower));
-  EXPECT_FALSE(Near(At(shot, FillRight(p) + 16, row), sunflower)) << "the rest is still to come";
+  EXPECT_TRUE(Near(PixelAt(shot, FillRight(0) + 8, row), sunflower));
+  EXPECT_TRUE(Near(PixelAt(shot, FillRight(p) - 8, row), sunflower));
+  EXPECT_FALSE(Near(PixelAt(shot, FillRight(p) + 16, row), sunflower))
+      << "the rest is still to come";
   // The plum edge of the bar, just inside its left end.
   EXPECT_TRUE(
-      Near(At(shot, static_cast<int>(AdOverlay::kBarMargin * kScale) + 1, row), {91, 58, 94}));
+      Near(PixelAt(shot, static_cast<int>(AdOverlay::kBarMargin * kScale) + 1, row), {91, 58, 94}));
 
   rt.RunSeconds(3.2f);
   Image full = render.RenderFrame();
   WritePng(ShotPath("ad_overlay_rewarded_done.png"), full);
-  EXPECT_TRUE(Near(At(full, FillRight(1) - 8, row), sunflower));
+  EXPECT_TRUE(Near(PixelAt(full, FillRight(1) - 8, row), sunflower));
 }
 
 TEST(AdOverlayRenderTest, InterstitialCoversTheScreenWithTheHouseAdAndAClose) {
@@ -97,13 +80,13 @@ TEST(AdOverlayRenderTest, InterstitialCoversTheScreenWithTheHouseAdAndAClose) {
   // The house ad paints the whole screen, corners included.
   int changed = 0;
   for (auto [x, y] : {std::pair{5, 5}, {534, 5}, {5, 954}, {534, 954}, {270, 480}})
-    changed += Near(At(shot, x, y), At(before, x, y), 2) ? 0 : 1;
+    changed += Near(PixelAt(shot, x, y), PixelAt(before, x, y), 2) ? 0 : 1;
   EXPECT_EQ(changed, 5);
   // The close button's plum disc at its place in the top-right corner.
   const int cx =
       static_cast<int>((1080 - AdOverlay::kCloseSize / 2 - AdOverlay::kCloseRight) * kScale);
   const int cy = static_cast<int>((AdOverlay::kCloseSize / 2 + AdOverlay::kCloseTop) * kScale);
-  EXPECT_TRUE(Near(At(shot, cx - 20, cy), {91, 58, 94}, 20));
+  EXPECT_TRUE(Near(PixelAt(shot, cx - 20, cy), {91, 58, 94}, 20));
 }
 
 }  // namespace

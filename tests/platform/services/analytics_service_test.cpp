@@ -7,20 +7,14 @@
 #include <sstream>
 
 #include "platform/storage/data_folder.h"
+#include "support/json_lines.h"
 #include "support/test_runtime.h"
 
 namespace {
 
 using namespace platform;
+using testing_support::ReadJsonLines;
 using testing_support::TestRuntime;
-
-std::vector<nlohmann::json> Lines(const std::filesystem::path& file) {
-  std::vector<nlohmann::json> out;
-  std::ifstream in(file);
-  std::string line;
-  while (std::getline(in, line)) out.push_back(nlohmann::json::parse(line));
-  return out;
-}
 
 TEST(AnalyticsServiceTest, EveryCallIsOneJsonLineInItsOwnFile) {
   TestRuntime rt;
@@ -30,14 +24,14 @@ TEST(AnalyticsServiceTest, EveryCallIsOneJsonLineInItsOwnFile) {
   AnalyticsService::SetCurrentScreen("Home", "HomeScripts");
   AppEventsService::LogAppEvent("Character_char3");
 
-  auto events = Lines(rt.dataDir() / "analytics" / "events.jsonl");
+  auto events = ReadJsonLines(rt.dataDir() / "analytics" / "events.jsonl");
   ASSERT_EQ(events.size(), 3u);
   EXPECT_EQ(events[0]["event"], "Scene_CleanScene");
   EXPECT_EQ(events[1]["event"], "Tool_Tool_Comb");
   EXPECT_EQ(events[2]["screen"], "Home");
   EXPECT_EQ(events[2]["class"], "HomeScripts");
   for (auto& e : events) EXPECT_TRUE(e.contains("t"));
-  auto app = Lines(rt.dataDir() / "analytics" / "app_events.jsonl");
+  auto app = ReadJsonLines(rt.dataDir() / "analytics" / "app_events.jsonl");
   ASSERT_EQ(app.size(), 1u);
   EXPECT_EQ(app[0]["event"], "Character_char3");
 }
@@ -47,7 +41,7 @@ TEST(AnalyticsServiceTest, NamesThatLookLikeJsonStayOneLine) {
   AnalyticsService::SetAnalyticsCollectionEnabled(true);
   const std::string odd = "BoyItem_\"quoted\"\nsecond line";
   AnalyticsService::LogEvent(odd);
-  auto events = Lines(rt.dataDir() / "analytics" / "events.jsonl");
+  auto events = ReadJsonLines(rt.dataDir() / "analytics" / "events.jsonl");
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(events[0]["event"], odd);
 }
@@ -58,7 +52,7 @@ TEST(AnalyticsServiceTest, CollectionSwitchedOffWritesNothing) {
   AnalyticsService::LogEvent("dropped");
   AnalyticsService::SetAnalyticsCollectionEnabled(true);
   AnalyticsService::LogEvent("kept");
-  auto events = Lines(rt.dataDir() / "analytics" / "events.jsonl");
+  auto events = ReadJsonLines(rt.dataDir() / "analytics" / "events.jsonl");
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(events[0]["event"], "kept");
 }
