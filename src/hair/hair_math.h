@@ -35,18 +35,23 @@ inline float SinDeg(float degrees) {
   return static_cast<float>(std::sin(static_cast<double>(degrees) / 180.0 * 3.1415927));
 }
 
-// SinDeg(SignedAngle(a, b)) for the gravity motion of every node, without the sine call. The
-// angle in radians is t * k, t = acos(c) the unsigned angle, k = 3.1415927 / pi; then
+// SinDeg(SignedAngle(a, b)) for the gravity motion of every node, without trig calls. The
+// angle in radians is t * k, t the unsigned angle, k = 3.1415927 / pi; then
 // sin(t * k) = sin(t) + cos(t) * t * (k - 1) to within 1e-15 (t * (k - 1) < 5e-8), and
-// sin(t) = |cross| / (|a| |b|), which is also better conditioned than going through acos.
+// sin(t) = |cross| / (|a| |b|), which is also better conditioned than going through acos. The
+// second term is below 9e-8, so t only needs to be known roughly: |sin t| or pi - |sin t| is
+// within 0.6 * |sin t| of it, which moves the result by less than an eighth of its last bit.
 inline float SinOfSignedAngle(platform::Vector2 a, platform::Vector2 b) {
   const float denom = std::sqrt((a.x * a.x + a.y * a.y) * (b.x * b.x + b.y * b.y));
   if (!(denom >= 1e-15f)) return 0.0f;
+  const float inv = 1.0f / denom;
   const float cross = a.x * b.y - a.y * b.x;
-  float c = (a.x * b.x + a.y * b.y) / denom;
+  const float sine = std::fmin(std::fabs(cross) * inv, 1.0f);
+  float c = (a.x * b.x + a.y * b.y) * inv;
   c = c < -1.0f ? -1.0f : (c > 1.0f ? 1.0f : c);
+  const float t = c < 0.0f ? 3.14159265f - sine : sine;
   constexpr float kScale = static_cast<float>(3.1415927 / 3.14159265358979323846 - 1.0);
-  const float s = std::fabs(cross) / denom + c * std::acos(c) * kScale;
+  const float s = sine + c * t * kScale;
   return cross < 0.0f ? -s : s;
 }
 

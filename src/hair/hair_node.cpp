@@ -84,14 +84,32 @@ void HairNode::EnablePhysic() {
 }
 
 float HairNode::CalculateMotorForce() {
-  const Vector2 own = transform()->position().xy();
-  const Vector2 parent = parentHairNode ? parentHairNode->transform()->position().xy() : own;
-  directionVector = parent - own;
-  const float g = hairmath::SinOfSignedAngle(directionVector, Vector2::down());
+  platform::Transform* own = transform();
+  HairNode* parentNode = parentHairNode.get();
+  platform::Transform* parentT = parentNode ? parentNode->transform() : nullptr;
   platform::GameObject* child = childHairNode.get();
-  if (!child) return g;
-  const Vector2 toChild = child->transform()->position().xy() - own;
-  return g + hairmath::SinOfSignedAngle(directionVector, toChild);
+  platform::Transform* childT = child ? child->transform() : nullptr;
+  // In the strand's own chain (parent object above, child object below) both segments follow
+  // from the parent's world rotation and the fixed offsets, the way the transforms place the
+  // nodes. Reading them so leaves this node and its child without a world update each frame: the
+  // gravity steps of a strand then cost one update per node instead of three.
+  if (parentT && own->parent() == parentT && (!childT || childT->parent() == own)) {
+    const platform::Quaternion parentRotation = parentT->rotation();
+    const Vector3 parentScale = parentT->lossyScale();
+    directionVector = -(parentRotation * Vector3::Scale(parentScale, own->localPosition())).xy();
+    const float g = hairmath::SinOfSignedAngle(directionVector, Vector2::down());
+    if (!childT) return g;
+    const platform::Quaternion ownRotation = parentRotation * own->localRotation();
+    const Vector3 ownScale = Vector3::Scale(parentScale, own->localScale());
+    const Vector2 toChild = (ownRotation * Vector3::Scale(ownScale, childT->localPosition())).xy();
+    return g + hairmath::SinOfSignedAngle(directionVector, toChild);
+  }
+  const Vector2 ownPos = own->position().xy();
+  const Vector2 parentPos = parentT ? parentT->position().xy() : ownPos;
+  directionVector = parentPos - ownPos;
+  const float g = hairmath::SinOfSignedAngle(directionVector, Vector2::down());
+  if (!childT) return g;
+  return g + hairmath::SinOfSignedAngle(directionVector, childT->position().xy() - ownPos);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "hair/hair_math.h"
 #include "hair/hair_strand_builder.h"
 #include "hair/simple_pool.h"
 #include "platform/core/engine.h"
@@ -89,6 +90,72 @@ TEST_F(HairGravityTest, SidewaysStrandFallsWithinTheGravityWindow) {
     EXPECT_LT(tip.y, root.y - 0.8f * t->Length()) << t->name;
     EXPECT_LT(std::fabs(tip.x - root.x), 0.3f * t->Length()) << t->name;
   }
+}
+
+// The motor force read straight from the world positions of parent, node and child.
+float MotorForceFromPositions(HairNode* n) {
+  const platform::Vector2 own = n->transform()->position().xy();
+  const platform::Vector2 d = n->parentHairNode->transform()->position().xy() - own;
+  float f = hairmath::SinDeg(hairmath::SignedAngle(d, platform::Vector2::down()));
+  if (n->childHairNode)
+    f += hairmath::SinDeg(
+        hairmath::SignedAngle(d, n->childHairNode->transform()->position().xy() - own));
+  return f;
+}
+
+TEST_F(HairNodeTest, MotorForceMatchesTheWorldPositionsOfBentTurnedAndMirroredStrands) {
+  struct Case {
+    const char* what;
+    Vector3 strandScale;
+    float strandAngle;
+  };
+  const Case cases[] = {
+      {"plain", {1, 1, 1}, 0},
+      {"turned", {1, 1, 1}, 70},
+      {"mirrored", {-1, 1, 1}, 0},
+      {"squashed and turned", {0.6f, 1.5f, 1}, -35},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto s = Strand(StrandTemplate::Short());
+    platform::Transform* strand = s.hairNodeList[0]->transform()->root();
+    strand->SetLocalScale(c.strandScale);
+    strand->SetLocalZAngle(c.strandAngle);
+    std::vector<float> near;
+    for (size_t i = 0; i < s.hairNodeList.size(); ++i)
+      s.hairNodeList[i]->transform()->SetLocalZAngle(static_cast<float>(i % 3) * 25.0f - 20.0f);
+    for (size_t i = 1; i < s.hairNodeList.size(); ++i) {
+      HairNode* n = s.hairNodeList[i];
+      near.push_back(n->CalculateMotorForce());
+      EXPECT_NEAR(near.back(), MotorForceFromPositions(n), 2e-5f) << i;
+      const platform::Vector2 d =
+          n->parentHairNode->transform()->position().xy() - n->transform()->position().xy();
+      EXPECT_NEAR(n->directionVector.x, d.x, 1e-5f) << i;
+      EXPECT_NEAR(n->directionVector.y, d.y, 1e-5f) << i;
+    }
+    // A thousand units away (where the mini games park the character) the pull is the same,
+    // although world positions there carry only a few digits of the segments.
+    strand->SetPosition(strand->position() + Vector3{1000, 0, 0});
+    for (size_t i = 1; i < s.hairNodeList.size(); ++i)
+      EXPECT_NEAR(s.hairNodeList[i]->CalculateMotorForce(), near[i - 1], 1e-5f) << i;
+  }
+}
+
+TEST_F(HairNodeTest, MotorForceOfNodesLinkedAcrossObjectsReadsWorldPositions) {
+  // Links that do not follow the object hierarchy (a node whose parent node is elsewhere).
+  GameObject* a = GameObject::Create("A");
+  a->transform()->SetPosition({0, 0, 0});
+  GameObject* b = GameObject::Create("B");
+  b->transform()->SetPosition({1, -1, 0});
+  GameObject* c = GameObject::Create("C");
+  c->transform()->SetPosition({1, -2, 0});
+  auto* parent = a->AddComponent<HairNode>();
+  auto* n = b->AddComponent<HairNode>();
+  n->parentHairNode = parent;
+  EXPECT_NEAR(n->CalculateMotorForce(), MotorForceFromPositions(n), 1e-6f);
+  n->childHairNode = c;
+  EXPECT_NEAR(n->CalculateMotorForce(), MotorForceFromPositions(n), 1e-6f);
+  EXPECT_NEAR(n->CalculateMotorForce(), 2 * hairmath::SinDeg(135), 1e-6f);
 }
 
 TEST_F(HairNodeTest, UpsideDownParentGetsTheMinimumTurn) {
