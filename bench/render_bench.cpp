@@ -7,7 +7,9 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <string>
 
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
@@ -91,12 +93,19 @@ void RenderFrames(benchmark::State& state, const char* driver) {
   SDL_Window* window = SDL_CreateWindow("bench", 0, 0, 1080, 1920, SDL_WINDOW_HIDDEN);
   SDL_Renderer* renderer =
       window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE) : nullptr;
-  if (!renderer) {
-    state.SkipWithError(SDL_GetError());
+  // SDL falls back to another driver when the asked one cannot start: that would measure the
+  // wrong thing under the right name.
+  SDL_RendererInfo info{};
+  if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0 ||
+      std::strcmp(info.name, driver) != 0) {
+    state.SkipWithError(renderer ? (std::string("renderer is ") + info.name).c_str()
+                                 : SDL_GetError());
+    if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return;
   }
+  state.SetLabel(info.name);
   {
     Runtime runtime;
     RenderSystem* rs = runtime.AddSystem(std::make_unique<RenderSystem>(renderer));
