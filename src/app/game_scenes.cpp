@@ -3,6 +3,8 @@
 #include "hair/hair_lab_scene.h"
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
+#include "scenes/cut/cut_scene_builder.h"
+#include "scenes/cut/make_up_placeholder_scene.h"
 
 namespace salon {
 
@@ -10,6 +12,8 @@ namespace salon {
 // so the window shows the room colour.
 void RegisterGameScenes(platform::SceneManager& scenes) {
   RegisterHairLabScene(scenes);
+  RegisterCutScene(scenes);
+  RegisterMakeUpPlaceholderScene(scenes);
   scenes.RegisterScene("HomeScene", [](platform::Scene&) {
     platform::GameObject* cam = platform::GameObject::Create("Main Camera");
     cam->SetTag("MainCamera");

@@ -1,0 +1,352 @@
+#include "scenes/cut/cut_scene_builder.h"
+
+#include "app/animation_state.h"
+#include "app/helping_hand.h"
+#include "app/scene_controller.h"
+#include "app/sound_controller.h"
+#include "app/tab_button_script.h"
+#include "app/tool_button_script.h"
+#include "app/ui_button_tavvo.h"
+#include "app/ui_kit.h"
+#include "character/char_scripts.h"
+#include "content_paths.h"
+#include "hair/strand_prefab.h"
+#include "hair/texture_manager.h"
+#include "hair/touch_controller.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/game_object.h"
+#include "platform/core/prefab.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/render/camera.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/sprite.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/skeleton/skeleton_graphic.h"
+#include "scenes/cut/cut_scene_controller.h"
+#include "scenes/cut/cut_stroke_surface.h"
+#include "scenes/cut/select_color.h"
+#include "scenes/cut/tool_tab_group.h"
+#include "services/ads_bridge_script.h"
+#include "services/ads_manager.h"
+#include "services/analytics_manager.h"
+#include "services/error_popup_ui.h"
+#include "services/loader.h"
+#include "services/tavvo_manager.h"
+#include "unlock/lock_item_manager.h"
+#include "unlock/unlock_popup_layout.h"
+#include "unlock/unlock_popup_manager.h"
+
+namespace salon {
+
+using platform::Color;
+using platform::GameObject;
+using platform::Vector2;
+using platform::Vector3;
+
+namespace {
+
+// Canvas layout, reference pixels from the screen centre.
+constexpr float kTabRowY = -600;
+constexpr float kToolRowY = -800;
+constexpr float kToolSpacing = 190;
+constexpr float kTabSpacing = 200;
+constexpr Vector2 kToolSize{150, 150};
+// Tabs keep their layout sizes (100 x 105 resting, 100 x 125 chosen) and are drawn larger.
+constexpr Vector3 kTabScale{1.6f, 1.2f, 1};
+constexpr Vector2 kBackAt{-430, 840}, kNextAt{430, 840};
+// Where the character stands while styled (scene units).
+constexpr Vector3 kCharacterStand{0, -0.6f, 0};
+
+platform::AudioClipRef Clip(const char* path) {
+  return platform::AudioClip::Load(path);
+}
+
+UIButton_Tavvo* NavButton(platform::Transform* parent, const std::string& name,
+                          const std::string& picture, Vector2 at) {
+  return ui::MakeTavvoButton(parent, name, picture, ui::kCentre, at, Clip("Sounds/Click"));
+}
+
+platform::Button* PlainButton(platform::Transform* parent, const std::string& name,
+                              const std::string& picture, Vector2 at) {
+  return ui::MakePicture(parent, name, picture, ui::kCentre, at)
+      ->gameObject()
+      ->AddComponent<platform::Button>();
+}
+
+// A pointing hand for the tutorial, hidden until a step points with it.
+GameObject* MakeHand(platform::Transform* parent, const std::string& name, Vector2 at) {
+  auto* hand = ui::MakePicture(parent, name, content::HandFrame(0), ui::kCentre, at);
+  hand->raycastTarget = false;
+  hand->gameObject()->AddComponent<HelpingHand>();
+  hand->gameObject()->SetActive(false);
+  return hand->gameObject();
+}
+
+// A scene box that keeps touches which start on it away from the hair (scene units).
+void BlockTouches(TouchController* touch, const std::string& name, Vector2 centre, Vector2 size) {
+  GameObject* go = GameObject::Create(name);
+  go->transform()->SetPosition({centre.x, centre.y, 0});
+  auto* box = go->AddComponent<platform::BoxCollider2D>();
+  box->SetSize(size);
+  touch->listBlockBoxCollider.emplace_back(box);
+}
+
+// The helpers that live across scenes; a later copy removes itself at start-up.
+TouchController* BuildSalonHelpers() {
+  GameObject::Create("TextureManager")->AddComponent<TextureManager>();
+
+  GameObject* soundGo = GameObject::Create("SoundController");
+  auto* effect = soundGo->AddComponent<platform::AudioSource>();
+  auto* music = soundGo->AddComponent<platform::AudioSource>();
+  music->outputGroup = "musicVolume";
+  auto* minigame = soundGo->AddComponent<platform::AudioSource>();
+  minigame->outputGroup = "musicVolume";
+  auto* sound = soundGo->AddComponent<SoundController>();
+  sound->effectAudioSource = effect;
+  sound->musicAudioSource = music;
+  sound->minigameBGAudioSource = minigame;
+
+  GameObject::Create("SceneController")->AddComponent<SceneController>();
+  GameObject::Create("LockItemManager")->AddComponent<LockItemManager>();
+
+  auto* loader = GameObject::Create("Loader")->AddComponent<Loader>();
+  loader->adsManager =
+      platform::MakePrefab("AdsManager", [](GameObject& g) { g.AddComponent<AdsManager>(); });
+  loader->analyticsManager = platform::MakePrefab(
+      "AnalyticsManager", [](GameObject& g) { g.AddComponent<AnalyticsManager>(); });
+  loader->fbAnalytics = platform::MakePrefab(
+      "FacebookAnalytics", [](GameObject& g) { g.AddComponent<FacebookAnalytics>(); });
+  GameObject::Create("TavvoManager")->AddComponent<TavvoManager>();
+  auto* bridge = GameObject::Create("AdsBridgeScript")->AddComponent<AdsBridgeScript>();
+  bridge->errorPopup = ErrorPopupUi::MakeTemplate();
+
+  GameObject::Create("CharScripts")->AddComponent<CharScripts>();
+
+  GameObject* touchGo = GameObject::Create("TouchController");
+  auto* tc = touchGo->AddComponent<TouchController>();
+  tc->curlSound = Clip("Sounds/Curl");
+  tc->magicSound = Clip("Sounds/Magic");
+  tc->combSound = Clip("Sounds/Comb");
+  tc->windSound = Clip("Sounds/Wind");
+  tc->shaveSound = Clip("Sounds/Shave");
+  tc->trimmerSound = Clip("Sounds/Trimmer");
+  tc->growHairSound = Clip("Sounds/GrowHair");
+  tc->scissorsSound = Clip("Sounds/Scissors");
+  tc->waterSound = Clip("Sounds/Water");
+  tc->soapSound = Clip("Sounds/Soap");
+  tc->StarPar = MakePictureEffectPrefab("StarPar", content::kSparkle, 30, 0.6f);
+  tc->colorSmoke = MakePictureEffectPrefab("ColorSmoke", content::kColorSmoke, 30, 0.8f);
+  auto* line = GameObject::Create("CutLine")->AddComponent<platform::LineRenderer>();
+  line->widthMultiplier = 0.05f;
+  line->sortingOrder = 30;
+  tc->cutLineRenderer = line;
+  return tc;
+}
+
+void BuildRoom() {
+  GameObject* cam = GameObject::Create("Main Camera");
+  cam->SetTag("MainCamera");
+  cam->transform()->SetPosition({0, 0, -10});
+  cam->AddComponent<platform::Camera>()->backgroundColor = Color::Hex("#FCE4EC");
+
+  GameObject* room = GameObject::Create("Room");
+  auto* sr = room->AddComponent<platform::SpriteRenderer>();
+  sr->sprite = platform::Sprite::Load(content::kCutRoom);
+  sr->sortingOrder = -100;
+  if (!sr->sprite) platform::Log::Warning("Missing picture " + std::string(content::kCutRoom));
+}
+
+struct ToolBar {
+  std::vector<platform::Ref<GameObject>> tools;
+  std::vector<platform::Ref<platform::Button>> buttons;
+  std::vector<platform::Ref<GameObject>> boysOnly;
+  std::vector<platform::Ref<platform::Button>> tabs;
+  ToolTabGroup* tabGroup = nullptr;
+  platform::Button* colorTool = nullptr;
+};
+
+GameObject* MakeTool(platform::Transform* row, const CutToolEntry& entry, Vector2 at,
+                     CutSceneController* controller) {
+  auto* hit = ui::MakeRect(row, entry.objectName, ui::kCentre, at, kToolSize);
+  GameObject* tool = hit->gameObject();
+  // The pressable disc is invisible: the animated entry draws the button.
+  auto* image = tool->AddComponent<platform::UIImage>();
+  image->color = {1, 1, 1, 0};
+  auto* button = tool->AddComponent<platform::Button>();
+  button->transition = platform::Button::Transition::None;
+
+  GameObject* anim =
+      ui::MakeRect(tool->transform(), "Anim", ui::kCentre, {0, 0}, kToolSize)->gameObject();
+  anim->AddComponent<AnimationState>();
+  auto* graphic = anim->AddComponent<platform::SkeletonGraphic>();
+  if (!graphic->Initialize(content::ToolSkeleton(entry.skeleton)))
+    platform::Log::Warning(std::string("Missing tool skeleton for ") + entry.objectName);
+
+  auto* lock = ui::MakePicture(tool->transform(), "Lock", content::kLock, ui::kCentre, {45, 45});
+  lock->transform()->SetLocalScale({0.7f, 0.7f, 1});
+  lock->gameObject()->SetActive(false);
+
+  auto* script = tool->AddComponent<ToolButtonScript>();
+  script->toolType = entry.tool;
+  script->toolButton = button;
+  script->flowController = controller;
+  script->hand = MakeHand(tool->transform(), "Hand", {40, 150});
+  return tool;
+}
+
+ToolBar BuildToolBar(platform::Transform* canvas, CutSceneController* controller) {
+  ToolBar bar;
+  auto* panel = ui::MakeRect(canvas, "ToolBar", ui::kCentre, {0, -700}, {1080, 520});
+  bar.tabGroup = panel->gameObject()->AddComponent<ToolTabGroup>();
+  bar.tabGroup->controller = controller;
+  const auto& tabs = CutToolTabs();
+  const float firstTab = -kTabSpacing * static_cast<float>(tabs.size() - 1) / 2;
+  for (size_t t = 0; t < tabs.size(); ++t) {
+    const CutToolTab& tab = tabs[t];
+    auto* tabButton = PlainButton(panel->transform(), std::string("Tab_") + tab.tab,
+                                  content::TabButton(tab.tab, false),
+                                  {firstTab + kTabSpacing * static_cast<float>(t), kTabRowY + 700});
+    tabButton->GetComponent<platform::RectTransform>()->SetSizeDelta({100, 105});
+    tabButton->transform()->SetLocalScale(kTabScale);
+    auto* tabScript = tabButton->gameObject()->AddComponent<TabButtonScript>();
+    tabScript->toolType = tab.tutorialStep;
+    tabScript->flowController = controller;
+    tabScript->toolButton = tabButton;
+    tabScript->hand = MakeHand(tabButton->transform(), "Hand", {30, 110});
+    bar.tabs.emplace_back(tabButton);
+
+    GameObject* row = ui::MakeRect(panel->transform(), std::string("Tools_") + tab.tab, ui::kCentre,
+                                   {0, kToolRowY + 700}, {1080, 180})
+                          ->gameObject();
+    const float first = -kToolSpacing * static_cast<float>(tab.tools.size() - 1) / 2;
+    for (size_t i = 0; i < tab.tools.size(); ++i) {
+      const CutToolEntry& entry = tab.tools[i];
+      GameObject* tool = MakeTool(row->transform(), entry,
+                                  {first + kToolSpacing * static_cast<float>(i), 0}, controller);
+      bar.tools.emplace_back(tool);
+      bar.buttons.emplace_back(tool->GetComponent<platform::Button>());
+      if (entry.boysOnly) bar.boysOnly.emplace_back(tool);
+      if (entry.tool == ToolEnum::Tool_Colors)
+        bar.colorTool = tool->GetComponent<platform::Button>();
+    }
+    bar.tabGroup->tabs.push_back({tabButton, row,
+                                  platform::Sprite::Load(content::TabButton(tab.tab, false)),
+                                  platform::Sprite::Load(content::TabButton(tab.tab, true))});
+  }
+  return bar;
+}
+
+// The colour board "PopUpItemClickedColor" (closed, below the screen) with its dimmer.
+GameObject* BuildColorBoard(platform::Transform* canvas, CutSceneController* controller) {
+  auto* dim = ui::MakeFill(canvas, "GreyBG", content::kPopupDim);
+  controller->GreyBG = dim->gameObject();
+
+  auto* board = ui::MakePicture(canvas, "PopUpItemClickedColor", content::kColorBoard, ui::kCentre,
+                                {0, CutSceneController::kPanelClosed}, {920, 760});
+  board->type = platform::UIImage::Type::Sliced;
+  board->border = {70, 80, 70, 200};
+  constexpr int kColumns = 4;
+  for (size_t i = 0; i < content::kSwatches.size(); ++i) {
+    const auto& s = content::kSwatches[i];
+    const float x = -255.0f + 170.0f * static_cast<float>(i % kColumns);
+    const float y = 90.0f - 170.0f * static_cast<float>(i / kColumns);
+    auto* swatch = PlainButton(board->transform(), s.name, content::SwatchPicture(s), {x, y});
+    auto* select = swatch->gameObject()->AddComponent<SelectColor>();
+    select->color = {s.r / 255.0f, s.g / 255.0f, s.b / 255.0f, 1};
+  }
+  controller->closeColorPopupBtn =
+      NavButton(board->transform(), "CloseColorBoard", content::kPopupClose, {400, 320});
+  return board->gameObject();
+}
+
+}  // namespace
+
+const std::vector<CutToolTab>& CutToolTabs() {
+  static const std::vector<CutToolTab> tabs{
+      {"Cut",
+       ToolEnum::Tool_Scissors_Thining,
+       {{"Tool_Scissors_Thining", ToolEnum::Tool_Scissors_Thining, "Tool_Scissors_Thining"},
+        {"Tool_Scissors_Straight", ToolEnum::Tool_Scissors_Straight, "Tool_Scissors_Straight"},
+        {"Tool_Trimmer", ToolEnum::Tool_Trimmer, "Tool_Trimmer"},
+        {"Tool_Razor", ToolEnum::Tool_Razor, "Tool_Razor", true}}},
+      {"Style",
+       ToolEnum::Tool_Brush,
+       {{"Tool_Brush", ToolEnum::Tool_Brush, "Tool_Brush"},
+        {"Tool_Spray", ToolEnum::Tool_Spray, "Tool_Spray"},
+        {"Tool_Wind2", ToolEnum::Tool_Wind, "Tool_Wind"},
+        {"Tool_GrowHair", ToolEnum::Tool_GrowHair, "Tool_GrowHair"}}},
+      {"Iron",
+       ToolEnum::Tool_Braid,
+       {{"Tool_Wavy", ToolEnum::Tool_Wavy, "Tool_Wavy"},
+        {"Tool_Straightener", ToolEnum::Tool_Straightener, "Tool_Straightener"},
+        {"Tool_Curl", ToolEnum::Tool_Curl, "Tool_Curl"},
+        {"Tool_Braid", ToolEnum::Tool_Braid, "Tool_Braid"}}},
+      {"Color", ToolEnum::Tool_Colors, {{"Tool_Colors", ToolEnum::Tool_Colors, "Tool_Colors"}}},
+      {"Magic",
+       ToolEnum::Tool_Magic1,
+       {{"Tool_Magic1", ToolEnum::Tool_Magic1, "Tool_Magic1"},
+        {"Tool_Magic2", ToolEnum::Tool_Magic2, "Tool_Magic2"}}},
+  };
+  return tabs;
+}
+
+void BuildCutScene(platform::Scene& /*scene*/) {
+  BuildRoom();
+  TouchController* touch = BuildSalonHelpers();
+
+  GameObject* stand = GameObject::Create("MyCharPos");
+  stand->transform()->SetPosition(kCharacterStand);
+
+  // The buttons subscribe to the controller's broadcast at their start, before the controller's
+  // own start runs the first tutorial step, so the controller's object comes last.
+  GameObject* controllerGo = GameObject::Create("CutSceneController");
+  controllerGo->SetActive(false);
+  auto* controller = controllerGo->AddComponent<CutSceneController>();
+  controller->clips = Clip("Sounds/Wind");
+  controller->lockOpen = platform::Sprite::Load(content::kLockOpen);
+  controller->characterStand = stand->transform();
+
+  auto* canvas = ui::MakeCanvas("Canvas", 0);
+  ToolBar bar = BuildToolBar(canvas->transform(), controller);
+  controller->ListTool = bar.tools;
+  controller->ListTool_UIButton = bar.buttons;
+  controller->hiddenObject = bar.boysOnly;
+  controller->btnGroup = bar.tabs;
+
+  controller->backBtn = NavButton(canvas->transform(), "BackBtn", content::kNavBack, kBackAt);
+  controller->nextBtn = NavButton(canvas->transform(), "NextBtn", content::kNavNext, kNextAt);
+  controller->navigationButtons = {controller->backBtn->GetComponent<platform::Button>(),
+                                   controller->nextBtn->GetComponent<platform::Button>()};
+  controller->hand = MakeHand(canvas->transform(), "HandOnHair", {120, 250});
+
+  auto* popups = ui::MakeCanvas("PopupCanvas", 10);
+  GameObject* board = BuildColorBoard(popups->transform(), controller);
+  controller->PopupCheckColor = board;
+  if (bar.colorTool) {
+    platform::Ref<CutSceneController> owner(controller);
+    bar.colorTool->onClick.Add([owner] {
+      if (!owner) return;
+      owner->EnablePopupColorCheck();
+      owner->ColorCl();
+    });
+  }
+  UnlockPopupParts popup = BuildUnlockPopup(popups->transform());
+  controller->PopupCheckTool = popup.popup->gameObject();
+  controller->closeUnlockItemPopupBtn = popup.closeButton;
+
+  // Touches that start on the tool bar or the navigation never reach the hair.
+  BlockTouches(touch, "ToolBarBlock", {0, -4.0f}, {6.0f, 2.2f});
+  BlockTouches(touch, "BackBlock", {-2.24f, 4.38f}, {0.8f, 0.8f});
+  BlockTouches(touch, "NextBlock", {2.24f, 4.38f}, {0.8f, 0.8f});
+
+  auto* surface = controllerGo->AddComponent<CutStrokeSurface>();
+  surface->controller = controller;
+  controllerGo->SetActive(true);
+}
+
+void RegisterCutScene(platform::SceneManager& scenes) {
+  scenes.RegisterScene(kCutSceneName, BuildCutScene);
+}
+
+}  // namespace salon
