@@ -5,11 +5,13 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "app/global_value.h"
 #include "character/character_data_json.h"
+#include "hair/hair_controller.h"
 #include "platform/core/component.h"
 #include "platform/core/event.h"
 #include "platform/core/game_object.h"
@@ -28,7 +30,6 @@ class TrackEntry;
 namespace salon {
 
 class CharacterReferenceData;
-class HairController;
 
 class CharScripts : public platform::Component {
  public:
@@ -57,7 +58,9 @@ class CharScripts : public platform::Component {
 
   // ---- Lifecycle. ----
   void Awake() override;
-  void Update() override;
+  // The accessories anchor follows the "Glasses" bone after the skeleton has been posed for
+  // this frame, so what hangs on it never lags a frame behind the head.
+  void LateUpdate() override;
   void OnDestroy() override;
 
   // ---- Building. ----
@@ -108,11 +111,17 @@ class CharScripts : public platform::Component {
   void PlayMagicAnim();
   void PlayGrowHairAnim() {}
   void PlayColorAnim() {}
+  // The reaction a hair tool asks for through the strands' hook.
+  void React(HairReaction reaction);
 
  private:
-  bool BeginBuild();
-  void FinishBuild(platform::Transform* myCharPos, bool fromData);
+  void BuildCharacter(platform::Transform* myCharPos, bool fromData);
   void CreateStrand(int i);
+  // Colours one strand with eight colours (line gradient keys, then its colour slots).
+  void ColourStrand(HairController& strand, const std::array<platform::Color, 8>& colors);
+  // A strand that got no usable saved record: the character's own colours, the straight look
+  // and a gravity window so that it falls into place like freshly grown hair.
+  void GrowFresh(HairController& strand);
   platform::Routine LoadHairFromData(platform::Ref<platform::Transform> myCharPos);
   platform::Routine CreateHAIR(platform::Ref<platform::Transform> myCharPos);
   void WalkTo(platform::Ref<platform::Transform> myCharPos);
@@ -120,6 +129,9 @@ class CharScripts : public platform::Component {
   platform::Bone* GlassesBone();
 
   platform::EventToken completeSubscription_ = 0;
+  platform::Ref<platform::SkeletonAnimation> completeSource_;
+  // The skeleton `bone` was looked up on: a new character drops the cached bone.
+  platform::Ref<platform::SkeletonAnimation> boneOwner_;
   bool isInstance_ = false;
 };
 
