@@ -1,5 +1,6 @@
 #include "app/game_scenes.h"
 
+#include "character/character_lab_scene.h"
 #include "character/choice/choose_char_scene.h"
 #include "hair/hair_lab_scene.h"
 #include "platform/core/engine.h"
@@ -12,6 +13,7 @@ namespace salon {
 
 void RegisterGameScenes(platform::SceneManager& scenes) {
   RegisterHairLabScene(scenes);
+  RegisterCharacterLabScene(scenes);
   RegisterCutScene(scenes);
   RegisterMakeUpPlaceholderScene(scenes);
   RegisterHomeScene(scenes);
