@@ -38,14 +38,29 @@ TEST(CheckSceneDeviceTest, AnchorsFollowTheSafeArea) {
 }
 
 TEST(ProtectShadowScriptsTest, CoversTheWholeScreen) {
-  TestRuntime::Options o;
-  o.screenWidth = 720;
-  o.screenHeight = 1280;
-  TestRuntime rt(o);
-  GameObject* shadow = GameObject::Create("ProtectShadow");
-  shadow->AddComponent<salon::ProtectShadowScripts>();
-  rt.RunFrames(1);
-  EXPECT_EQ(RectTransform::Of(shadow)->sizeDelta(), (Vector2{720, 1280}));
+  struct Case {
+    int w, h;
+    bool underCanvas;
+    Vector2 expected;  // in the units of its parent
+  };
+  const Case cases[] = {
+      {1080, 1920, true, {1080, 1920}},
+      {720, 1280, false, {720, 1280}},  // no canvas: screen pixels
+      {540, 960, true, {1080, 1920}},   // a small window still covers the whole layout
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.w);
+    TestRuntime::Options o;
+    o.screenWidth = c.w;
+    o.screenHeight = c.h;
+    TestRuntime rt(o);
+    Transform* parent = nullptr;
+    if (c.underCanvas) parent = GameObject::Create("Canvas")->AddComponent<Canvas>()->transform();
+    GameObject* shadow = GameObject::Create("ProtectShadow", parent);
+    shadow->AddComponent<salon::ProtectShadowScripts>();
+    rt.RunFrames(1);
+    EXPECT_EQ(RectTransform::Of(shadow)->sizeDelta(), c.expected);
+  }
 }
 
 }  // namespace
