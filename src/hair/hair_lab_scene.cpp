@@ -3,12 +3,14 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include "content_paths.h"
 
 #include "app/sound_controller.h"
 #include "hair/hair_controller.h"
 #include "hair/strand_prefab.h"
 #include "hair/texture_manager.h"
 #include "hair/touch_controller.h"
+#include "hair/wind_effect.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
@@ -35,6 +37,7 @@ constexpr Vector2 kHeadCentre{0.0f, 1.5f};
 constexpr float kHeadRadius = 1.25f;
 constexpr int kFrontStrands = 16;
 constexpr int kBackStrands = 9;
+constexpr float kShowerAboveFinger = 0.9f;
 
 // A round picture with a soft plum outline, drawn once per colour.
 // With `keepTop` below 1 only that upper share of the disc is drawn (the scalp cap).
@@ -120,6 +123,7 @@ const std::vector<ToolEnum>& HairLabScene::PickerTools() {
       ToolEnum::Tool_Wind,
       ToolEnum::Tool_Spray,
       ToolEnum::Tool_Soap,
+      ToolEnum::Tool_Shower,
       ToolEnum::Tool_Scissors_Thining,
       ToolEnum::Tool_Scissors_Straight,
       ToolEnum::Tool_Trimmer,
@@ -152,6 +156,7 @@ platform::Routine HairLabScene::DressStrandsWhenTexturesLoaded() {
 }
 
 void HairLabScene::Update() {
+  UpdateShower();
   if (!platform::Input::GetMouseButtonDown(0)) return;
   TouchController* tc = TouchController::instance.get();
   if (!tc) return;
@@ -160,6 +165,20 @@ void HairLabScene::Update() {
   if (std::fabs(at.x - kPickerCentre.x) <= kPickerHalfSize &&
       std::fabs(at.y - kPickerCentre.y) <= kPickerHalfSize)
     PickNextTool();
+}
+
+void HairLabScene::UpdateShower() {
+  TouchController* tc = TouchController::instance.get();
+  const bool on =
+      tc && tc->isTouching && GlobalValue::CurrentPickedTool == ToolEnum::Tool_Shower && shower;
+  if (shower) shower->SetActive(on);
+  if (!on) return;
+  // The head hangs a little above the finger, so the water falls where the finger points.
+  shower->transform()->SetPosition({tc->currentPosX, tc->currentPosY + kShowerAboveFinger, 0});
+  if (showerWater && !showerWater->isEmitting()) showerWater->Play();
+  tc->PlaySound();
+  for (auto& s : strands)
+    if (s) s->UpdateHair_OnShower(HairController::kWetHairColor, tc->currentPosX);
 }
 
 void HairLabScene::PickNextTool() {
@@ -245,6 +264,37 @@ void BuildHairLabScene(platform::Scene& /*scene*/) {
   GameObject* lab = GameObject::Create("HairLab");
   auto* controller = lab->AddComponent<HairLabScene>();
   controller->pickerIcon = picker->GetComponent<platform::SpriteRenderer>();
+
+  // The dryer's wind, found by the strands by its name.
+  CreateWindPar();
+  // The shower head with its rain, shown only while the shower is used.
+  GameObject* shower = GameObject::Create("LabShower");
+  GameObject* showerHead =
+      Picture("ShowerHead", platform::Sprite::Load(content::kShowerHead), Vector3{0, 0, 0}, 40);
+  showerHead->transform()->SetParent(shower->transform(), false);
+  showerHead->transform()->SetLocalScale({0.45f, 0.45f, 1});
+  GameObject* rain = GameObject::Create("ShowerWater", shower->transform());
+  rain->transform()->SetLocalPosition({0, -0.35f, 0});
+  auto* water = rain->AddComponent<platform::ParticleSystem>();
+  water->playOnAwake = false;
+  water->rateOverTime = 60;
+  water->startLifetime = {0.5f, 0.7f};
+  water->startSpeed = {3.5f, 5.0f};
+  water->startSize = {0.12f, 0.2f};
+  water->shape = platform::ParticleShape::Cone;
+  water->direction = {0, -1};
+  water->shapeAngle = 12;
+  water->shapeRadius = 0.3f;
+  water->gravityModifier = 0.3f;
+  water->useColorOverLifetime = true;
+  water->colorOverLifetime.SetKeys({{Color::white(), 0}, {Color::white(), 1}},
+                                   {{0.9f, 0}, {0.9f, 0.7f}, {0, 1}});
+  water->material = platform::Material::Create("ShowerWater");
+  water->material->SetMainTexture(platform::Texture::Load(content::kWaterDrop));
+  water->sortingOrder = 35;
+  controller->shower = shower;
+  controller->showerWater = water;
+  shower->SetActive(false);
 
   // Front anchors along the hairline, from the right temple over the crown to the left one;
   // back anchors in a lower arc behind the head.

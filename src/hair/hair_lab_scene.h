@@ -1,6 +1,7 @@
 // A bench for trying hair by hand: a head with a row of front strands and a few back strands,
 // the touch controller, the texture manager and the sound object, and a tool picker in the
-// top-left corner (each click there picks the next tool). Started with `--scene HairLab`.
+// top-left corner (each click there picks the next tool), the dryer's wind and a shower head.
+// Started with `--scene HairLab`.
 #pragma once
 
 #include <vector>
@@ -12,6 +13,7 @@
 #include "platform/core/routine.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_manager.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace salon {
@@ -31,6 +33,10 @@ class HairLabScene : public platform::Component {
 
   std::vector<platform::Ref<HairController>> strands;
   platform::Ref<platform::SpriteRenderer> pickerIcon;
+  // The lab's own shower head: it follows the finger while the shower is picked, rains on the
+  // strands below it and washes them, as the clean scene's shower does.
+  platform::Ref<platform::GameObject> shower;
+  platform::Ref<platform::ParticleSystem> showerWater;
   int pickedIndex = 0;
 
   void Start() override;
@@ -40,6 +46,7 @@ class HairLabScene : public platform::Component {
 
  private:
   void ShowPickedTool();
+  void UpdateShower();
   // The strands were made before the texture sets finished loading.
   platform::Routine DressStrandsWhenTexturesLoaded();
 };
