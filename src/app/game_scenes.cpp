@@ -5,6 +5,7 @@
 #include "hair/hair_lab_scene.h"
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
+#include "scenes/clean/clean_scene.h"
 #include "scenes/cut/cut_scene_builder.h"
 #include "scenes/cut/make_up_placeholder_scene.h"
 #include "scenes/home/home_scene.h"
@@ -18,6 +19,7 @@ void RegisterGameScenes(platform::SceneManager& scenes) {
   RegisterMakeUpPlaceholderScene(scenes);
   RegisterHomeScene(scenes);
   RegisterChooseCharScene(scenes);
+  RegisterCleanScene(scenes);
 }
 
 }  // namespace salon

@@ -10,6 +10,7 @@
 #include "hair/hair_node.h"
 #include "hair/simple_pool.h"
 #include "hair/touch_controller.h"
+#include "hair_lab_shots.h"
 #include "platform/core/engine.h"
 #include "platform/render/image.h"
 #include "support/headless_render.h"
@@ -22,18 +23,8 @@ using platform::Image;
 using testing_support::HeadlessRender;
 using testing_support::TestRuntime;
 
-TestRuntime::Options SmallScreen() {
-  TestRuntime::Options o;
-  o.screenWidth = 540;
-  o.screenHeight = 960;
-  return o;
-}
-
-// Where a look at the lab is kept for people to open: next to the test binary.
-std::filesystem::path ShotPath(const char* name) {
-  const char* dir = std::getenv("SALON_SHOT_DIR");
-  return std::filesystem::path(dir ? dir : ".") / name;
-}
+using salon::testing::LabScreen;
+using salon::testing::LabShotPath;
 
 bool IsBackground(const std::uint8_t* p) {
   // The camera clears with blush #FCE4EC.
@@ -50,7 +41,7 @@ class HairLabSceneTest : public ::testing::Test {
     GlobalValue::ResetForTests();
     SimplePool::ClearPool();
   }
-  TestRuntime rt{SmallScreen()};
+  TestRuntime rt{LabScreen()};
   HeadlessRender render{rt};
 };
 
@@ -72,7 +63,7 @@ TEST_F(HairLabSceneTest, StrandsFallIntoPlaceAndAreDrawnBelowTheHead) {
 
   Image shot = render.RenderFrame();
   ASSERT_GT(shot.width, 0);
-  platform::WritePng(ShotPath("hair_lab_hanging.png"), shot);
+  platform::WritePng(LabShotPath("hair_lab_hanging.png"), shot);
   // Below the chin, beside the neck, there is hair rather than background.
   const auto px = [&](platform::Vector2 w) {
     const platform::Vector2 p = rt.WorldToPixels(w);
@@ -105,7 +96,7 @@ TEST_F(HairLabSceneTest, CornerClickCyclesToolsAndNeverTouchesTheHair) {
   EXPECT_FALSE(TouchController::instance->isTouching);
   if (render.ok()) {
     Image shot = render.RenderFrame();
-    platform::WritePng(ShotPath("hair_lab_after_comb.png"), shot);
+    platform::WritePng(LabShotPath("hair_lab_after_comb.png"), shot);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "hair/hair_node.h"
 #include "hair/simple_pool.h"
 #include "hair/touch_controller.h"
+#include "hair_lab_shots.h"
 #include "platform/core/engine.h"
 #include "platform/render/image.h"
 #include "platform/render/particle_system.h"
@@ -27,17 +28,8 @@ using platform::Vector2;
 using testing_support::HeadlessRender;
 using testing_support::TestRuntime;
 
-TestRuntime::Options SmallScreen() {
-  TestRuntime::Options o;
-  o.screenWidth = 540;
-  o.screenHeight = 960;
-  return o;
-}
-
-std::filesystem::path ShotPath(const std::string& name) {
-  const char* dir = std::getenv("SALON_SHOT_DIR");
-  return std::filesystem::path(dir ? dir : ".") / name;
-}
+using salon::testing::LabScreen;
+using salon::testing::LabShotPath;
 
 class HairLabToolsTest : public ::testing::Test {
  protected:
@@ -71,7 +63,7 @@ class HairLabToolsTest : public ::testing::Test {
   }
   Image Shot(const std::string& name) {
     Image shot = render.RenderFrame();
-    if (shot.width > 0) platform::WritePng(ShotPath(name), shot);
+    if (shot.width > 0) platform::WritePng(LabShotPath(name), shot);
     return shot;
   }
   // Screen pixels in a box of scene units that are not the room's blush background.
@@ -94,7 +86,7 @@ class HairLabToolsTest : public ::testing::Test {
     return n;
   }
 
-  TestRuntime rt{SmallScreen()};
+  TestRuntime rt{LabScreen()};
   HeadlessRender render{rt};
   HairLabScene* lab = nullptr;
 };

@@ -1,0 +1,200 @@
+#include "scenes/clean/clean_mode_scripts.h"
+
+#include "app/game_logger.h"
+#include "app/global_value.h"
+#include "app/sound_controller.h"
+#include "app/tool_bar_highlight.h"
+#include "character/char_scripts.h"
+#include "character/character_reference_data.h"
+#include "hair/hair_controller.h"
+#include "hair/hair_node.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/log.h"
+#include "platform/core/runtime.h"
+#include "platform/storage/settings_store.h"
+#include "scenes/clean/create_dirt.h"
+
+namespace salon {
+
+namespace {
+
+float SquaredDistance(const platform::Vector3& a, const platform::Vector3& b) {
+  const platform::Vector3 d = a - b;
+  return d.x * d.x + d.y * d.y + d.z * d.z;
+}
+
+}  // namespace
+
+void CleanModeScripts::Awake() {
+  if (!instance) {
+    instance = this;
+    isInstance_ = true;
+  }
+  GlobalValue::currentScene = SceneType::CLEAN_SCENE;
+}
+
+void CleanModeScripts::Start() {
+  GlobalValue::openPicture = false;
+  platform::Transform* marker = GlobalValue::isCharacterMale() ? myCharPos1.get() : myCharPos.get();
+  if (CharScripts* chars = CharScripts::instance.get(); chars && marker) {
+    const bool fresh = !chars->myChar;
+    chars->LoadDefaultData(marker);
+    // The walk starts from wherever the new character stands: put it at the room's door.
+    if (fresh && chars->myChar) {
+      const platform::Vector3 mark = marker->position();
+      chars->myChar->transform()->SetPosition({entranceX, mark.y, mark.z});
+    }
+  } else {
+    platform::Log::Error("CleanModeScripts: no character holder or marker; nobody walks in");
+  }
+  Subscribe();
+  GlobalValue::hasReachStablePosition = false;
+  // The strands' tool handlers report their tutorial steps here while this room is loaded.
+  HairSceneHooks::cleanSceneSetActiveTools = [self =
+                                                  platform::Ref<CleanModeScripts>(this)](int step) {
+    if (self) self->SetActiveTools(step);
+  };
+}
+
+void CleanModeScripts::Subscribe() {
+  for (size_t i = 0; i < ListTool.size(); ++i) {
+    UIButton_Tavvo* tool = ListTool[i].get();
+    if (!tool) continue;
+    const std::string name = tool->gameObject()->name();
+    subscriptions_.push_back({tool, tool->onClickEvent.Add([this, name](platform::AudioClipRef) {
+                                ButtonListener(name);
+                              })});
+    if (i < 4)
+      subscriptions_.push_back(
+          {tool, tool->onClickEvent.Add([this](platform::AudioClipRef c) { PlaySound(c); })});
+  }
+  if (homeBtn)
+    subscriptions_.push_back(
+        {homeBtn, homeBtn->onClickEvent.Add([this](platform::AudioClipRef c) { HomeClick(c); })});
+  if (nextBtn)
+    subscriptions_.push_back(
+        {nextBtn, nextBtn->onClickEvent.Add([this](platform::AudioClipRef c) { NextClick(c); })});
+  if (SaveHairData) {
+    saveToken_ = SaveHairData->onClick.Add([this] { SaveCharacterData(); });
+    saveButton_ = SaveHairData;
+  }
+}
+
+void CleanModeScripts::Unsubscribe() {
+  for (Subscription& s : subscriptions_)
+    if (s.button) s.button->onClickEvent.Remove(s.token);
+  subscriptions_.clear();
+  if (saveButton_) saveButton_->onClick.Remove(saveToken_);
+  saveButton_.reset();
+}
+
+void CleanModeScripts::OnDestroy() {
+  Unsubscribe();
+  HairSceneHooks::cleanSceneSetActiveTools = nullptr;
+  if (isInstance_ && instance.get() == this) instance.reset();
+}
+
+void CleanModeScripts::Update() {
+  DirtyNewStrands();
+  if (GlobalValue::hasReachStablePosition) return;
+  CharScripts* chars = CharScripts::instance.get();
+  if (!chars || !chars->myChar) return;
+  const platform::Vector3 at = chars->myChar->transform()->position();
+  const bool arrived =
+      (myCharPos1 && SquaredDistance(at, myCharPos1->position()) < epsilonDistance) ||
+      (myCharPos && SquaredDistance(at, myCharPos->position()) < epsilonDistance);
+  if (arrived) OnArrived();
+}
+
+void CleanModeScripts::OnArrived() {
+  GlobalValue::hasReachStablePosition = true;
+  if (platform::PlayerPrefs::GetInt(GlobalValue::HasReachCleanScene, 0) == 0) {
+    GlobalValue::isOnTutorialMode = true;
+    SetActiveTools(platform::PlayerPrefs::GetInt(GlobalValue::CurrentToolStepTutorial, kFirstStep));
+    platform::PlayerPrefs::SetInt(GlobalValue::HasReachCleanScene, 1);
+    platform::PlayerPrefs::Save();
+    return;
+  }
+  GlobalValue::isOnTutorialMode = false;
+  for (auto& tool : ListTool)
+    if (tool) tool->SetInteractable(true);
+  SetNavigationPressable(true);
+  if (hoaSen) hoaSen->SetEnabled(true);
+  if (platform::PlayerPrefs::GetInt(GlobalValue::CurrentToolStepTutorial, kFirstStep) <= 5)
+    platform::PlayerPrefs::SetInt(GlobalValue::CurrentToolStepTutorial, kStepAfterCleaning);
+}
+
+void CleanModeScripts::SetNavigationPressable(bool on) {
+  if (nextBtn) nextBtn->SetInteractable(on);
+  if (homeBtn) homeBtn->SetInteractable(on);
+}
+
+void CleanModeScripts::DirtyNewStrands() {
+  CharScripts* chars = CharScripts::instance.get();
+  if (!chars) return;
+  if (chars->ListMyRope.size() < strandsSeen_) strandsSeen_ = 0;  // a new character
+  for (; strandsSeen_ < chars->ListMyRope.size(); ++strandsSeen_) {
+    HairController* strand = chars->ListMyRope[strandsSeen_].get();
+    if (!strand) continue;
+    for (auto& node : strand->hairNodeList) {
+      // A node that came back from the cut scene keeps the dirt decision it had.
+      if (!node || node->GetComponent<CreateDirt>()) continue;
+      node->gameObject()->AddComponent<CreateDirt>()->dirt = dirtTemplates;
+    }
+  }
+}
+
+void CleanModeScripts::ButtonListener(const std::string& btnName) {
+  std::vector<platform::GameObject*> entries;
+  platform::GameObject* chosen = nullptr;
+  for (auto& tool : ListTool) {
+    if (!tool) continue;
+    entries.push_back(tool->gameObject());
+    if (tool->gameObject()->name() == btnName) chosen = tool->gameObject();
+  }
+  ToolBarHighlight::Highlight(entries, chosen);
+}
+
+void CleanModeScripts::PlaySound(const platform::AudioClipRef& clip) {
+  if (!clip) return;
+  SoundController* sound = SoundController::instance.get();
+  if (!sound || !sound->effectAudioSource) return;
+  platform::AudioSource* source = sound->effectAudioSource.get();
+  source->loop = false;
+  source->clip = clip;
+  source->Play();
+}
+
+void CleanModeScripts::HomeClick(const platform::AudioClipRef& clickSound) {
+  PlaySound(clickSound);
+  StopAllRoutines();
+  if (nextBtn) nextBtn->SetInteractable(false);
+  GlobalValue::CurrentPickedTool = ToolEnum::None;
+  LoadScene("ChooseCharScene");
+}
+
+void CleanModeScripts::NextClick(const platform::AudioClipRef& clickSound) {
+  PlaySound(clickSound);
+  if (homeBtn) homeBtn->SetInteractable(false);
+  StopAllRoutines();
+  GlobalValue::CurrentPickedTool = ToolEnum::None;
+  platform::PlayerPrefs::Save();
+  LoadScene("CutScene");
+}
+
+void CleanModeScripts::LoadScene(const std::string& sceneName) {
+  GameLogger::DisplayLoadScene(sceneName);
+  platform::Runtime* rt = platform::Runtime::Current();
+  if (!rt) return;
+  if (!rt->scenes().HasScene(sceneName)) {
+    platform::Log::Error("CleanModeScripts: scene " + sceneName + " is not in this build");
+    return;
+  }
+  rt->scenes().LoadScene(sceneName);
+}
+
+void CleanModeScripts::SaveCharacterData() {
+  if (CharScripts::instance) CharScripts::instance->SaveCharacterData();
+}
+
+}  // namespace salon

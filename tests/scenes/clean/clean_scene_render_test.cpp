@@ -1,0 +1,121 @@
+// What the washing room looks like: the character walked in, the tutorial pointing at the soap,
+// and the shower raining on the hair; drawn offscreen and kept as pictures for review.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "platform/physics/collider_2d.h"
+#include "platform/render/image.h"
+#include "scenes/clean/clean_room_fixture.h"
+#include "support/headless_render.h"
+
+namespace salon::clean_test {
+namespace {
+
+using platform::Color;
+using platform::Image;
+using platform::Vector2;
+using testing_support::HeadlessRender;
+
+// Mean colour of a square around a screen point given from the bottom-left.
+Color MeanAround(const Image& img, Vector2 p, int half) {
+  double r = 0, g = 0, b = 0;
+  int n = 0;
+  const int cx = static_cast<int>(p.x), cy = img.height - 1 - static_cast<int>(p.y);
+  for (int y = cy - half; y <= cy + half; ++y)
+    for (int x = cx - half; x <= cx + half; ++x) {
+      if (x < 0 || y < 0 || x >= img.width || y >= img.height) continue;
+      const std::uint8_t* px = img.at(x, y);
+      r += px[0];
+      g += px[1];
+      b += px[2];
+      ++n;
+    }
+  if (n == 0) return {0, 0, 0, 1};
+  return {static_cast<float>(r / n / 255), static_cast<float>(g / n / 255),
+          static_cast<float>(b / n / 255), 1};
+}
+
+float Difference(Color a, Color b) {
+  return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
+
+// Pixels of a rectangle (bottom-left corner and size, screen pixels) that changed by more than
+// `threshold` in the sum of the three channels (0..765).
+int ChangedPixels(const Image& a, const Image& b, Vector2 corner, Vector2 size, int threshold) {
+  int n = 0;
+  for (int y = 0; y < static_cast<int>(size.y); ++y)
+    for (int x = 0; x < static_cast<int>(size.x); ++x) {
+      const int px = static_cast<int>(corner.x) + x;
+      const int py = a.height - 1 - (static_cast<int>(corner.y) + y);
+      if (px < 0 || py < 0 || px >= a.width || py >= a.height) continue;
+      const std::uint8_t* p = a.at(px, py);
+      const std::uint8_t* q = b.at(px, py);
+      const int d = std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]);
+      n += d > threshold ? 1 : 0;
+    }
+  return n;
+}
+
+class CleanSceneRenderTest : public CleanRoomTest {
+ protected:
+  Vector2 WorldToScreen(platform::Vector3 w) const { return rt.WorldToPixels({w.x, w.y}); }
+  static std::filesystem::path OutDir() {
+    return std::filesystem::path(SALON_CONTENT_DIR).parent_path();
+  }
+};
+
+TEST_F(CleanSceneRenderTest, RoomWithTheCharacterTheTutorialAndTheShower) {
+  HeadlessRender render(rt);
+  ASSERT_TRUE(render.ok()) << render.error();
+  rt.settings().SetInt(GlobalValue::CurrentToolStepTutorial, 1);
+  LoadRoom("char1");
+  const Image empty = render.RenderFrame();  // the character is still outside
+  ASSERT_TRUE(WaitForArrival());
+  rt.RunFrames(30);  // the hair settles
+  const Image arrived = render.RenderFrame();
+  EXPECT_TRUE(WritePng(OutDir() / "clean_scene.png", arrived));
+
+  // The face is drawn on the mark; the room shows there before.
+  const Vector2 face = WorldToScreen(kCleanGirlMark + platform::Vector3{0, 1.4f, 0});
+  EXPECT_GT(Difference(MeanAround(arrived, face, 30), MeanAround(empty, face, 30)), 0.15f);
+  // The tool bar and its tools are drawn near the bottom.
+  const Vector2 soap = ScreenPointOf("Tool_Soap");
+  EXPECT_GT(Difference(MeanAround(arrived, soap, 40), MeanAround(arrived, {540, 1300}, 10)), 0.1f);
+
+  // The tutorial: a hand points at the soap, the only tool that is not shaded.
+  const Vector2 hand = ScreenPointOf("Hand_Tool_Soap");
+  EXPECT_GT(ChangedPixels(arrived, empty, {hand.x - 60, hand.y - 200}, {160, 220}, 60), 2000)
+      << "the hand over the soap is drawn";
+  EXPECT_TRUE(WritePng(OutDir() / "clean_scene_tutorial.png", arrived));
+
+  // The shower: open it as the tutorial does at its step, then hold it over the head.
+  Controller()->SetActiveTools(2);
+  rt.RunFrames(2);
+  ShowerScript* shower = Shower();
+  const platform::Vector3 hook = shower->transform()->position();
+  const Vector2 head{hook.x + shower->boxCollider->offset().x,
+                     hook.y + shower->boxCollider->offset().y};
+  const Image dry = render.RenderFrame();
+  rt.PointerDownWorld(head);
+  rt.RunFrames(2);
+  for (int i = 1; i <= 20; ++i) {
+    rt.PointerMoveWorld({head.x - hook.x * static_cast<float>(i) / 20.0f, head.y});
+    rt.RunFrames(1);
+  }
+  rt.RunFrames(30);
+  const Image raining = render.RenderFrame();
+  EXPECT_TRUE(WritePng(OutDir() / "clean_scene_shower.png", raining));
+  // Drops fall in a band under the head, which now hangs over the middle of the screen.
+  const Vector2 under = WorldToScreen({0.0f, 1.2f, 0});
+  EXPECT_GT(ChangedPixels(raining, dry, {under.x - 100, under.y - 150}, {200, 300}, 60), 400)
+      << "water drops under the shower";
+  rt.PointerUpWorld({head.x - hook.x, head.y});
+  rt.RunFrames(2);
+  EXPECT_EQ(SavedStep(), 3);
+}
+
+}  // namespace
+}  // namespace salon::clean_test
