@@ -4,6 +4,7 @@
 #include "app/global_value.h"
 #include "app/sound_controller.h"
 #include "app/tool_bar_highlight.h"
+#include "app/ui_kit.h"
 #include "character/char_scripts.h"
 #include "character/character_reference_data.h"
 #include "hair/hair_controller.h"
@@ -157,12 +158,10 @@ void CleanModeScripts::ButtonListener(const std::string& btnName) {
 
 void CleanModeScripts::PlaySound(const platform::AudioClipRef& clip) {
   if (!clip) return;
-  SoundController* sound = SoundController::instance.get();
-  if (!sound || !sound->effectAudioSource) return;
-  platform::AudioSource* source = sound->effectAudioSource.get();
-  source->loop = false;
-  source->clip = clip;
-  source->Play();
+  // The shower leaves the effects source looping; a click must play once.
+  if (SoundController* sound = SoundController::instance.get(); sound && sound->effectAudioSource)
+    sound->effectAudioSource->loop = false;
+  ui::PlayClick(clip);
 }
 
 void CleanModeScripts::HomeClick(const platform::AudioClipRef& clickSound) {

@@ -5,16 +5,16 @@
 
 #include "app/animation_state.h"
 #include "app/helping_hand.h"
-#include "app/sound_controller.h"
+#include "app/persistent_objects.h"
 #include "app/tool_button_script.h"
 #include "app/ui_button_tavvo.h"
+#include "app/ui_kit.h"
 #include "character/char_scripts.h"
 #include "content_paths.h"
 #include "hair/strand_prefab.h"
 #include "hair/texture_manager.h"
 #include "hair/touch_controller.h"
 #include "platform/audio/audio_clip.h"
-#include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
 #include "platform/core/prefab.h"
 #include "platform/core/transform.h"
@@ -27,7 +27,6 @@
 #include "platform/render/texture.h"
 #include "platform/skeleton/skeleton_graphic.h"
 #include "platform/ui/button.h"
-#include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_image.h"
 #include "scenes/clean/clean_mode_scripts.h"
@@ -35,7 +34,6 @@
 
 namespace salon {
 
-using platform::Color;
 using platform::GameObject;
 using platform::Vector2;
 using platform::Vector3;
@@ -61,9 +59,8 @@ constexpr float kPixelsPerUnit = 192.0f;
 constexpr float kToolBarHeight = 230.0f;
 constexpr float kToolSize = 150.0f;
 constexpr float kNavSize = 130.0f;
-// Below the notch band at the top.
-constexpr float kNavY = kRefHalfHeight - 100.0f - kNavSize / 2.0f - 20.0f;
-constexpr float kNavX = kRefHalfWidth - kNavSize / 2.0f - 30.0f;
+// Navigation in the top corners, below the notch band.
+constexpr Vector2 kNavFromTopLeft{30.0f + kNavSize / 2.0f, -(100.0f + 20.0f + kNavSize / 2.0f)};
 // The hand's fingertip rests a little above the middle of what it points at.
 constexpr Vector2 kHandOnButton{20.0f, 30.0f};
 
@@ -92,11 +89,7 @@ GameObject* WorldPicture(const std::string& name, const std::string& path, Vecto
 
 GameObject* UIObject(const std::string& name, platform::Transform* parent, Vector2 at,
                      Vector2 size) {
-  GameObject* go = GameObject::Create(name, parent);
-  platform::RectTransform* rt = platform::RectTransform::Of(go);
-  rt->SetSizeDelta(size);
-  rt->SetAnchoredPosition(at);
-  return go;
+  return ui::MakeRect(parent, name, ui::kCentre, at, size)->gameObject();
 }
 
 // A pointing hand, hidden until the tutorial shows it.
@@ -108,18 +101,6 @@ GameObject* Hand(const std::string& name, platform::Transform* canvas, Vector2 f
   graphic->startingLoop = true;
   go->SetActive(false);
   return go;
-}
-
-UIButton_Tavvo* RoundButton(const std::string& name, platform::Transform* canvas, Vector2 at,
-                            float size, const std::string& picture,
-                            const platform::AudioClipRef& click) {
-  GameObject* go = UIObject(name, canvas, at, {size, size});
-  auto* image = go->AddComponent<platform::UIImage>();
-  image->sprite = platform::Sprite::Load(picture);
-  go->AddComponent<platform::Button>();
-  auto* wrapper = go->AddComponent<UIButton_Tavvo>();
-  wrapper->clickSound = click;
-  return wrapper;
 }
 
 // A tool-bar entry: the animated tool picture is itself the press target, so the highlight and
@@ -151,18 +132,7 @@ UIButton_Tavvo* ToolEntry(ToolEnum tool, platform::Transform* canvas, Vector2 at
 }
 
 void EnsurePersistentHolders() {
-  if (!SoundController::instance) {
-    GameObject* go = GameObject::Create("SoundController");
-    auto* effect = go->AddComponent<platform::AudioSource>();
-    auto* music = go->AddComponent<platform::AudioSource>();
-    music->outputGroup = "musicVolume";
-    auto* minigame = go->AddComponent<platform::AudioSource>();
-    minigame->outputGroup = "musicVolume";
-    auto* sound = go->AddComponent<SoundController>();
-    sound->effectAudioSource = effect;
-    sound->musicAudioSource = music;
-    sound->minigameBGAudioSource = minigame;
-  }
+  AddPersistentObjects();
   if (!TextureManager::instance)
     GameObject::Create("TextureManager")->AddComponent<TextureManager>();
   if (!CharScripts::instance) GameObject::Create("CharScripts")->AddComponent<CharScripts>();
@@ -269,13 +239,10 @@ void BuildCleanScene(platform::Scene& /*scene*/) {
   touch->listBlockBoxCollider.emplace_back(box);
 
   // ---- Interface. ----
-  GameObject* canvasGo = GameObject::Create("Canvas");
-  canvasGo->AddComponent<platform::Canvas>();
-  platform::Transform* canvas = canvasGo->transform();
+  platform::Transform* canvas = ui::MakeCanvas("Canvas")->transform();
 
-  GameObject* bar = UIObject("ToolBar", canvas, {0, -kRefHalfHeight + kToolBarHeight / 2.0f},
-                             {2.0f * kRefHalfWidth, kToolBarHeight});
-  bar->AddComponent<platform::UIImage>()->sprite = platform::Sprite::Load(content::kToolBar);
+  ui::MakePicture(canvas, "ToolBar", content::kToolBar, ui::kBottom, {0, kToolBarHeight / 2.0f},
+                  {2.0f * kRefHalfWidth, kToolBarHeight});
   // Touches that start on the bar pick tools; they never reach the hair.
   GameObject* barBlock = GameObject::Create("ToolBarBlock");
   barBlock->transform()->SetPosition(
@@ -293,14 +260,16 @@ void BuildCleanScene(platform::Scene& /*scene*/) {
                                                 {firstX + spacing * static_cast<float>(i), toolY},
                                                 controller, click));
 
-  controller->homeBtn =
-      RoundButton("BtnHome", canvas, {-kNavX, kNavY}, kNavSize, content::kNavHome, click);
-  controller->nextBtn =
-      RoundButton("BtnNext", canvas, {kNavX, kNavY}, kNavSize, content::kNavNext, click);
+  controller->homeBtn = ui::MakeTavvoButton(canvas, "BtnHome", content::kNavHome, ui::kTopLeft,
+                                            kNavFromTopLeft, click);
+  controller->nextBtn = ui::MakeTavvoButton(canvas, "BtnNext", content::kNavNext, ui::kTopRight,
+                                            {-kNavFromTopLeft.x, kNavFromTopLeft.y}, click);
 
   // Saving the current hair as the character's starting style is a tool for whoever makes the
   // characters' looks, not for players: the button exists but is not shown.
-  GameObject* save = UIObject("SaveHairData", canvas, {0, kNavY}, {kNavSize, kNavSize});
+  GameObject* save =
+      ui::MakeRect(canvas, "SaveHairData", ui::kTop, {0, kNavFromTopLeft.y}, {kNavSize, kNavSize})
+          ->gameObject();
   save->AddComponent<platform::UIImage>();
   controller->SaveHairData = save->AddComponent<platform::Button>();
   save->SetActive(false);

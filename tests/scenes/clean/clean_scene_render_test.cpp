@@ -10,6 +10,7 @@
 #include "platform/render/image.h"
 #include "scenes/clean/clean_room_fixture.h"
 #include "support/headless_render.h"
+#include "support/pixel_probe.h"
 
 namespace salon::clean_test {
 namespace {
@@ -18,25 +19,8 @@ using platform::Color;
 using platform::Image;
 using platform::Vector2;
 using testing_support::HeadlessRender;
-
-// Mean colour of a square around a screen point given from the bottom-left.
-Color MeanAround(const Image& img, Vector2 p, int half) {
-  double r = 0, g = 0, b = 0;
-  int n = 0;
-  const int cx = static_cast<int>(p.x), cy = img.height - 1 - static_cast<int>(p.y);
-  for (int y = cy - half; y <= cy + half; ++y)
-    for (int x = cx - half; x <= cx + half; ++x) {
-      if (x < 0 || y < 0 || x >= img.width || y >= img.height) continue;
-      const std::uint8_t* px = img.at(x, y);
-      r += px[0];
-      g += px[1];
-      b += px[2];
-      ++n;
-    }
-  if (n == 0) return {0, 0, 0, 1};
-  return {static_cast<float>(r / n / 255), static_cast<float>(g / n / 255),
-          static_cast<float>(b / n / 255), 1};
-}
+using testing_support::MeanAround;
+using testing_support::ShotPath;
 
 float Difference(Color a, Color b) {
   return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
@@ -62,9 +46,6 @@ int ChangedPixels(const Image& a, const Image& b, Vector2 corner, Vector2 size, 
 class CleanSceneRenderTest : public CleanRoomTest {
  protected:
   Vector2 WorldToScreen(platform::Vector3 w) const { return rt.WorldToPixels({w.x, w.y}); }
-  static std::filesystem::path OutDir() {
-    return std::filesystem::path(SALON_CONTENT_DIR).parent_path();
-  }
 };
 
 TEST_F(CleanSceneRenderTest, RoomWithTheCharacterTheTutorialAndTheShower) {
@@ -76,7 +57,7 @@ TEST_F(CleanSceneRenderTest, RoomWithTheCharacterTheTutorialAndTheShower) {
   ASSERT_TRUE(WaitForArrival());
   rt.RunFrames(30);  // the hair settles
   const Image arrived = render.RenderFrame();
-  EXPECT_TRUE(WritePng(OutDir() / "clean_scene.png", arrived));
+  EXPECT_TRUE(WritePng(ShotPath("clean_scene.png"), arrived));
 
   // The face is drawn on the mark; the room shows there before.
   const Vector2 face = WorldToScreen(kCleanGirlMark + platform::Vector3{0, 1.4f, 0});
@@ -89,7 +70,7 @@ TEST_F(CleanSceneRenderTest, RoomWithTheCharacterTheTutorialAndTheShower) {
   const Vector2 hand = ScreenPointOf("Hand_Tool_Soap");
   EXPECT_GT(ChangedPixels(arrived, empty, {hand.x - 60, hand.y - 200}, {160, 220}, 60), 2000)
       << "the hand over the soap is drawn";
-  EXPECT_TRUE(WritePng(OutDir() / "clean_scene_tutorial.png", arrived));
+  EXPECT_TRUE(WritePng(ShotPath("clean_scene_tutorial.png"), arrived));
 
   // The shower: open it as the tutorial does at its step, then hold it over the head.
   Controller()->SetActiveTools(2);
@@ -107,7 +88,7 @@ TEST_F(CleanSceneRenderTest, RoomWithTheCharacterTheTutorialAndTheShower) {
   }
   rt.RunFrames(30);
   const Image raining = render.RenderFrame();
-  EXPECT_TRUE(WritePng(OutDir() / "clean_scene_shower.png", raining));
+  EXPECT_TRUE(WritePng(ShotPath("clean_scene_shower.png"), raining));
   // Drops fall in a band under the head, which now hangs over the middle of the screen.
   const Vector2 under = WorldToScreen({0.0f, 1.2f, 0});
   EXPECT_GT(ChangedPixels(raining, dry, {under.x - 100, under.y - 150}, {200, 300}, 60), 400)
