@@ -177,8 +177,8 @@ class HairController : public platform::Component {
   // ---- Washing and drying. ----
   // The tint the shower gives wet hair.
   static constexpr platform::Color kWetHairColor{0.7f, 0.7f, 0.7f, 1.0f};
-  // The point the dryer's wind effect aims at, and the box around the face where it blows
-  // straight at the viewer instead.
+  // The point the dryer's wind effect aims at (right in front of the face it blows at the
+  // viewer instead).
   static constexpr platform::Vector3 kWindLookTarget{0.0f, 0.8f, 0.0f};
   // The soap puts a bubble on every bubble-free active node in reach.
   void UpdateHair_Soap();

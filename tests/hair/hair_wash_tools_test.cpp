@@ -111,6 +111,18 @@ TEST_F(HairWashToolsTest, ShowerLeavesAStrandWithoutHairAlone) {
   EXPECT_EQ(stage.Tint(), Color::white());
 }
 
+TEST_F(HairWashToolsTest, SoapOnAStrandWithoutBubblePicturesSaysSoOnce) {
+  hc->bubbleList.clear();
+  GlobalValue::CurrentPickedTool = ToolEnum::Tool_Soap;
+  rt.RunFrames(1);
+  stage.Stroke({0, 0.55f}, {0, -0.6f}, 12);
+  stage.Release();
+  EXPECT_EQ(stage.Bubbles(), 0);
+  EXPECT_FALSE(hc->hasBubbleInHair);
+  EXPECT_EQ(hc->previousHairState, HairState::Soap);
+  EXPECT_EQ(rt.CountLogged("has no bubble templates"), 1);
+}
+
 // The dryer blows from the finger at (-1.5, 0): node 0 at (0, 1) points away from it.
 constexpr Vector2 kDryer{-1.5f, 0};
 
