@@ -75,14 +75,21 @@ AudioClip::~AudioClip() {
   backendHandle = nullptr;
 }
 
+// Only an Ogg file is read whole (its length is on its last page); a WAV is told by its header.
 float AudioClip::ReadLength(const std::string& filePath) {
-  std::ifstream in(filePath, std::ios::binary);
+  std::ifstream in(filePath, std::ios::binary | std::ios::ate);
   if (!in) return -1;
-  std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)),
-                                  std::istreambuf_iterator<char>());
-  if (data.size() >= 12 && std::memcmp(data.data(), "RIFF", 4) == 0 &&
-      std::memcmp(&data[8], "WAVE", 4) == 0)
+  const std::streamoff size = in.tellg();
+  if (size < 0) return -1;
+  in.seekg(0);
+  unsigned char header[12] = {};
+  const bool hasHeader = size >= 12 && in.read(reinterpret_cast<char*>(header), 12).good();
+  if (hasHeader && std::memcmp(header, "RIFF", 4) == 0 && std::memcmp(&header[8], "WAVE", 4) == 0)
     return WavLength(filePath);
+  std::vector<unsigned char> data(static_cast<size_t>(size));
+  in.clear();
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(data.data()), size)) return -1;
   return OggLength(data);
 }
 
