@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/core/math.h"
 #include "platform/render/image.h"
 
 namespace testing_support {
@@ -27,6 +28,26 @@ inline bool Near(Rgb a, Rgb b, int tolerance = 12) {
 
 inline int Brightness(Rgb c) {
   return c.r + c.g + c.b;
+}
+
+// Mean colour of the square of side 2 * half + 1 around a point given from the bottom-left (the
+// way UI and screen positions read), clipped to the picture.
+inline platform::Color MeanAround(const platform::Image& img, platform::Vector2 p, int half) {
+  double r = 0, g = 0, b = 0;
+  int n = 0;
+  const int cx = static_cast<int>(p.x), cy = img.height - 1 - static_cast<int>(p.y);
+  for (int y = cy - half; y <= cy + half; ++y)
+    for (int x = cx - half; x <= cx + half; ++x) {
+      if (x < 0 || y < 0 || x >= img.width || y >= img.height) continue;
+      const std::uint8_t* px = img.at(x, y);
+      r += px[0];
+      g += px[1];
+      b += px[2];
+      ++n;
+    }
+  if (n == 0) return {0, 0, 0, 0};
+  return {static_cast<float>(r / n / 255), static_cast<float>(g / n / 255),
+          static_cast<float>(b / n / 255), 1};
 }
 
 inline std::filesystem::path ShotPath(const std::string& name) {
