@@ -1,6 +1,7 @@
 #include "app/scene_controller.h"
 
 #include "app/game_logger.h"
+#include "app/persistent_singleton.h"
 #include "app/scene_load_cover.h"
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
@@ -42,13 +43,7 @@ void LoadSalonScene(const std::string& name) {
 }
 
 void SceneController::Awake() {
-  if (instance && instance.get() != this) {
-    platform::Destroy(gameObject());
-    return;
-  }
-  instance = this;
-  isInstance_ = true;
-  platform::DontDestroyOnLoad(gameObject());
+  isInstance_ = ClaimPersistentInstance(instance, this);
 }
 
 void SceneController::OnDestroy() {

@@ -1,5 +1,7 @@
 #include "app/scene_load_cover.h"
 
+#include "app/persistent_singleton.h"
+
 #include "platform/core/game_object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
@@ -27,12 +29,7 @@ SceneLoadCover* SceneLoadCover::Get() {
 }
 
 void SceneLoadCover::Awake() {
-  if (instance && instance.get() != this) {
-    platform::Destroy(gameObject());
-    return;
-  }
-  instance = this;
-  platform::DontDestroyOnLoad(gameObject());
+  ClaimPersistentInstance(instance, this);
 }
 
 void SceneLoadCover::OnDestroy() {

@@ -8,6 +8,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/image.h"
 #include "support/headless_render.h"
+#include "support/pixel_probe.h"
 #include "support/test_runtime.h"
 
 namespace {
@@ -67,9 +68,8 @@ TEST(ChooseCharSceneRenderTest, NineCardsAndTheHintHandOnTheFirstVisit) {
             500)
       << "the hand was drawn";
 
-  const std::filesystem::path dir = std::filesystem::path(SALON_CONTENT_DIR).parent_path();
-  EXPECT_TRUE(WritePng(dir / "choose_char_scene_hint.png", withHand));
-  EXPECT_TRUE(WritePng(dir / "choose_char_scene.png", plain));
+  EXPECT_TRUE(WritePng(testing_support::ShotPath("choose_char_scene_hint.png"), withHand));
+  EXPECT_TRUE(WritePng(testing_support::ShotPath("choose_char_scene.png"), plain));
 }
 
 }  // namespace
