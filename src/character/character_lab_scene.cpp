@@ -56,10 +56,16 @@ void BuildCharacterLabScene(platform::Scene& /*scene*/) {
 
   if (!TextureManager::instance)
     GameObject::Create("TextureManager")->AddComponent<TextureManager>();
-  if (!CharScripts::instance) GameObject::Create("CharScripts")->AddComponent<CharScripts>();
+  const platform::Vector3 stand{0, -0.3f, 0};
+  if (!CharScripts::instance) {
+    // The character is made where it stands, so the lab shows it at once.
+    GameObject* rig = GameObject::Create("CharScripts");
+    rig->transform()->SetPosition(stand);
+    rig->AddComponent<CharScripts>();
+  }
 
   GameObject* marker = GameObject::Create("MyCharPos");
-  marker->transform()->SetPosition({0, -0.3f, 0});
+  marker->transform()->SetPosition(stand);
 
   auto* lab = GameObject::Create("CharacterLab")->AddComponent<CharacterLabScene>();
   lab->marker = marker->transform();
