@@ -2,8 +2,8 @@
 
 #include "app/animation_state.h"
 #include "app/helping_hand.h"
+#include "app/persistent_objects.h"
 #include "app/scene_controller.h"
-#include "app/sound_controller.h"
 #include "app/tab_button_script.h"
 #include "app/tool_button_script.h"
 #include "app/ui_button_tavvo.h"
@@ -14,7 +14,6 @@
 #include "hair/texture_manager.h"
 #include "hair/touch_controller.h"
 #include "platform/audio/audio_clip.h"
-#include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
 #include "platform/core/prefab.h"
 #include "platform/physics/collider_2d.h"
@@ -96,18 +95,7 @@ void BlockTouches(TouchController* touch, const std::string& name, Vector2 centr
 TouchController* BuildSalonHelpers() {
   GameObject::Create("TextureManager")->AddComponent<TextureManager>();
 
-  GameObject* soundGo = GameObject::Create("SoundController");
-  auto* effect = soundGo->AddComponent<platform::AudioSource>();
-  auto* music = soundGo->AddComponent<platform::AudioSource>();
-  music->outputGroup = "musicVolume";
-  auto* minigame = soundGo->AddComponent<platform::AudioSource>();
-  minigame->outputGroup = "musicVolume";
-  auto* sound = soundGo->AddComponent<SoundController>();
-  sound->effectAudioSource = effect;
-  sound->musicAudioSource = music;
-  sound->minigameBGAudioSource = minigame;
-
-  GameObject::Create("SceneController")->AddComponent<SceneController>();
+  AddPersistentObjects();
   GameObject::Create("LockItemManager")->AddComponent<LockItemManager>();
 
   auto* loader = GameObject::Create("Loader")->AddComponent<Loader>();
@@ -183,8 +171,10 @@ GameObject* MakeTool(platform::Transform* row, const CutToolEntry& entry, Vector
   if (!graphic->Initialize(content::ToolSkeleton(entry.skeleton)))
     platform::Log::Warning(std::string("Missing tool skeleton for ") + entry.objectName);
 
-  auto* lock = ui::MakePicture(tool->transform(), "Lock", content::kLock, ui::kCentre, {45, 45});
-  lock->transform()->SetLocalScale({0.7f, 0.7f, 1});
+  // The lock covers the whole tool so that it takes the tool's presses while it is there.
+  auto* lock = ui::MakePicture(tool->transform(), "Lock", content::kLock, ui::kCentre, {0, 0});
+  lock->rectTransform()->SetSizeDelta(kToolSize);
+  lock->preserveAspect = true;
   lock->gameObject()->SetActive(false);
 
   auto* script = tool->AddComponent<ToolButtonScript>();

@@ -140,12 +140,18 @@ void CutSceneController::Start() {
     PlayerPrefs::SetInt(GlobalValue::CurrentToolStepTutorial, kTutorialDone);
   } else {
     GlobalValue::isOnTutorialMode = true;
-    SetActiveTools(kFirstTutorialStep);
+    StartRoutine(FirstTutorialStep());
     PlayerPrefs::SetInt(GlobalValue::HasReachCutScene, 1);
     PlayerPrefs::Save();
     if (backBtn) backBtn->SetInteractable(false);
     if (nextBtn) nextBtn->SetInteractable(false);
   }
+}
+
+platform::Routine CutSceneController::FirstTutorialStep() {
+  // The tool and tab buttons listen from their own start, which may come after this one.
+  co_await platform::NextFrame{};
+  SetActiveTools(kFirstTutorialStep);
 }
 
 void CutSceneController::Update() {

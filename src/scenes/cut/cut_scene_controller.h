@@ -106,6 +106,7 @@ class CutSceneController : public FlowController {
   static bool HasParticles(platform::GameObject* link);
 
  private:
+  platform::Routine FirstTutorialStep();
   void RefreshLinks();
   void SetLinkCollidersEnabled(bool on, bool onlyWithParticles);
   void SetNavigationButtonOne(bool on);

@@ -14,6 +14,13 @@ void ToolTabGroup::Start() {
     })
                                      : 0);
   }
+  StartRoutine(OpenFirstTab());
+}
+
+platform::Routine ToolTabGroup::OpenFirstTab() {
+  // Every group stays shown through the first frame so that each tool button starts and hears
+  // the tutorial's steps, also while its group is hidden.
+  co_await platform::NextFrame{};
   Open(openTab);
 }
 

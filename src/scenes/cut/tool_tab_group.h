@@ -7,6 +7,7 @@
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
+#include "platform/core/routine.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/button.h"
 
@@ -30,6 +31,7 @@ class ToolTabGroup : public platform::Component {
   void Open(int index);
 
  private:
+  platform::Routine OpenFirstTab();
   std::vector<platform::EventToken> tokens_;
 };
 

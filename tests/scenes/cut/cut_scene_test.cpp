@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include "app/tool_bar_highlight.h"
+#include "hair/texture_manager.h"
+#include "platform/ui/ui_image.h"
+#include "scenes/cut/cut_scene_fixture.h"
+#include "services/ads_manager.h"
+#include "unlock/unlock_popup_manager.h"
+
+namespace cut_test {
+namespace {
+
+using platform::PlayerPrefs;
+
+class CutSceneTest : public CutSceneFixture {};
+
+TEST_F(CutSceneTest, FirstVisitTutorialStartsAtTheThinningScissorsAndLocksTheWayOut) {
+  CutSceneController* c = Open(false);
+  ASSERT_NE(c, nullptr);
+  EXPECT_TRUE(GlobalValue::isOnTutorialMode);
+  EXPECT_EQ(GlobalValue::currentScene, SceneType::CUT_SCENE);
+  EXPECT_EQ(PlayerPrefs::GetInt(GlobalValue::CurrentToolStepTutorial), 6);
+  EXPECT_EQ(PlayerPrefs::GetInt(GlobalValue::HasReachCutScene), 1);
+  EXPECT_FALSE(c->navigationButtons[0]->IsInteractable());
+  EXPECT_FALSE(c->navigationButtons[1]->IsInteractable());
+  // Only the thinning scissors can be pressed, and a hand points at them.
+  EXPECT_TRUE(ToolButton("Tool_Scissors_Thining")->interactable);
+  EXPECT_TRUE(Tool("Tool_Scissors_Thining")->transform()->Find("Hand")->gameObject()->activeSelf());
+  for (const char* other : {"Tool_Scissors_Straight", "Tool_Trimmer", "Tool_Brush", "Tool_Curl"})
+    EXPECT_FALSE(ToolButton(other)->interactable) << other;
+
+  // The scissors picked and used on the hair move the tutorial on to the braid and its tab.
+  Tap(Tool("Tool_Scissors_Thining"));
+  EXPECT_EQ(GlobalValue::CurrentPickedTool, ToolEnum::Tool_Scissors_Thining);
+  EXPECT_EQ(GlobalValue::TOOL_USING, "Tool_Scissors_Thining");
+  EXPECT_TRUE(c->hand->activeSelf()) << "the hand moves over to the hair";
+  const int before = TotalHairNodes();
+  const Vector2 at = MidHair();
+  rt.DragWorld({at.x - 0.4f, at.y}, {at.x + 0.4f, at.y}, 12);
+  EXPECT_LT(TotalHairNodes(), before);
+  EXPECT_EQ(PlayerPrefs::GetInt(GlobalValue::CurrentToolStepTutorial), 16);
+  EXPECT_TRUE(c->btnGroup[2]->interactable) << "the iron tab holds the braid";
+  EXPECT_FALSE(c->btnGroup[3]->interactable);
+}
+
+TEST_F(CutSceneTest, LaterVisitLeavesEveryToolAndTheWayOutPressable) {
+  CutSceneController* c = Open(true);
+  EXPECT_FALSE(GlobalValue::isOnTutorialMode);
+  EXPECT_EQ(PlayerPrefs::GetInt(GlobalValue::CurrentToolStepTutorial), 999);
+  for (auto& b : c->ListTool_UIButton) EXPECT_TRUE(b->interactable) << b->gameObject()->name();
+  EXPECT_TRUE(c->navigationButtons[0]->IsInteractable());
+  EXPECT_TRUE(c->navigationButtons[1]->IsInteractable());
+  EXPECT_FALSE(GlobalValue::HasPickedColor);
+  EXPECT_EQ(GlobalValue::TOOL_USING, "");
+}
+
+TEST_F(CutSceneTest, PickingAToolHighlightsItAndPressingItAgainReplaysItsEntrance) {
+  CutSceneController* c = Open(true);
+  OpenAndPick("Tool_Curl");
+  GameObject* curl = Tool("Tool_Curl")->transform()->GetChild(0)->gameObject();
+  EXPECT_TRUE(ToolBarHighlight::IsHighlighted(curl));
+  EXPECT_EQ(GlobalValue::CurrentPickedTool, ToolEnum::Tool_Curl);
+  Tap(Tool("Tool_Wavy"));
+  GameObject* wavy = Tool("Tool_Wavy")->transform()->GetChild(0)->gameObject();
+  EXPECT_FALSE(ToolBarHighlight::IsHighlighted(curl));
+  EXPECT_TRUE(ToolBarHighlight::IsHighlighted(wavy));
+  c->ButtonClickListener("Tool_Wavy");
+  EXPECT_TRUE(ToolBarHighlight::IsHighlighted(wavy));
+}
+
+TEST_F(CutSceneTest, LockedToolPressOpensTheUnlockPopupInsteadOfPickingIt) {
+  Open(true, R"(["Tool_Magic3","Tool_Straightener"])");
+  GameObject* lock = Tool("Tool_Straightener")->transform()->Find("Lock")->gameObject();
+  EXPECT_TRUE(lock->activeSelf());
+  EXPECT_FALSE(Tool("Tool_Curl")->transform()->Find("Lock")->gameObject()->activeSelf());
+  OpenAndPick("Tool_Straightener");
+  EXPECT_EQ(GlobalValue::currentItemToUnlock, "Tool_Straightener");
+  EXPECT_EQ(GlobalValue::currentItemTypeToUnlock, ItemType::Tool);
+  EXPECT_FALSE(GlobalValue::itemUnlocked);
+  EXPECT_NE(GlobalValue::CurrentPickedTool, ToolEnum::Tool_Straightener);
+  EXPECT_FLOAT_EQ(UnlockPopupManager::instance->transform()->localPosition().x,
+                  UnlockPopupManager::kOpenX);
+  // Closing unlocks nothing.
+  Tap(UnlockPopupManager::instance->closeButton->gameObject());
+  EXPECT_FLOAT_EQ(UnlockPopupManager::instance->transform()->localPosition().x,
+                  UnlockPopupManager::kClosedX);
+  EXPECT_TRUE(lock->activeSelf());
+  EXPECT_EQ(PlayerPrefs::GetString("Tool_locked_item_list_key"),
+            R"(["Tool_Magic3","Tool_Straightener"])");
+}
+
+TEST_F(CutSceneTest, WatchedVideoUnlocksTheToolForGoodAndItsLockOpensWithinTheAnimation) {
+  Open(true, R"(["Tool_Magic3","Tool_Straightener"])");
+  ASSERT_TRUE(AdsManager::instance && AdsManager::instance->IsLoadedRewardedVideo());
+  OpenAndPick("Tool_Straightener");
+  GameObject* lock = Tool("Tool_Straightener")->transform()->Find("Lock")->gameObject();
+  auto* lockImage = lock->GetComponent<platform::UIImage>();
+  const auto closedPicture = lockImage->sprite;
+
+  const Vector3 video = UnlockPopupManager::instance->videoButton->transform()->position();
+  rt.PointerDown({video.x, video.y});
+  rt.RunFrames(1);
+  rt.PointerUp({video.x, video.y});
+  rt.RunFrames(1);
+  platform::AdNetwork::Flush();
+  // The answer arrives on the next frame and the scene applies it on the one after.
+  ASSERT_TRUE(rt.RunUntil(
+      [] { return PlayerPrefs::GetString("Tool_locked_item_list_key") == R"(["Tool_Magic3"])"; },
+      10));
+  const float unlockedAt = platform::Time::time();
+  EXPECT_FALSE(GlobalValue::itemUnlocked) << "the scene consumed the flag";
+  // Removed from the stored list, and flushed to disk at once.
+  platform::SettingsStore onDisk(rt.settings().file());
+  EXPECT_EQ(onDisk.GetString("Tool_locked_item_list_key"), R"(["Tool_Magic3"])");
+
+  rt.RunUntil([&] { return lockImage->sprite != closedPicture; }, 300);
+  EXPECT_NEAR(platform::Time::time() - unlockedAt, 1.0f, 0.05f) << "the lock opens after 1 s";
+  EXPECT_TRUE(lock->activeSelf());
+  rt.RunUntil([&] { return !lock->activeSelf(); }, 300);
+  EXPECT_LE(platform::Time::time() - unlockedAt, 2.7f + 0.05f);
+  EXPECT_GE(platform::Time::time() - unlockedAt, 2.7f - 0.05f);
+
+  // Now a press picks the tool.
+  rt.RunSeconds(0.6f);
+  Tap(Tool("Tool_Straightener"));
+  EXPECT_EQ(GlobalValue::CurrentPickedTool, ToolEnum::Tool_Straightener);
+  EXPECT_EQ(GlobalValue::TOOL_USING, "Tool_Straightener");
+}
+
+TEST_F(CutSceneTest, ColourBoardGivesTheColourToolItsColour) {
+  CutSceneController* c = Open(true);
+  OpenAndPick("Tool_Colors");
+  EXPECT_TRUE(GlobalValue::IsOpenColorBoard);
+  EXPECT_TRUE(c->GreyBG->activeSelf());
+  EXPECT_FLOAT_EQ(c->PopupCheckColor->transform()->localPosition().y,
+                  CutSceneController::kColorBoardOpenY);
+  EXPECT_FALSE(GlobalValue::HasPickedColor);
+
+  Tap(c->PopupCheckColor->transform()->Find("Blue")->gameObject());
+  const platform::Color blue{66 / 255.0f, 110 / 255.0f, 230 / 255.0f, 1};
+  EXPECT_TRUE(GlobalValue::HasPickedColor);
+  EXPECT_FALSE(GlobalValue::IsOpenColorBoard);
+  EXPECT_EQ(TextureManager::instance->colorForColorTouch, blue);
+  EXPECT_FALSE(c->GreyBG->activeSelf());
+  EXPECT_FLOAT_EQ(c->PopupCheckColor->transform()->localPosition().y,
+                  CutSceneController::kPanelClosed);
+
+  // The colour tool now paints the hair it touches.
+  HairController* strand = nullptr;
+  const Vector2 at = MidHair();
+  for (auto& hc : CharScripts::instance->ListMyRope)
+    if (hc && hc->currentHairNodeQty >= 6) {
+      strand = hc.get();
+      break;
+    }
+  ASSERT_NE(strand, nullptr);
+  const auto before = strand->gradientColorArray;
+  rt.DragWorld({at.x, at.y + 0.1f}, {at.x, at.y - 0.1f}, 6);
+  EXPECT_NE(strand->gradientColorArray, before);
+}
+
+TEST_F(CutSceneTest, ClosingTheColourBoardWithoutAColourLeavesTheToolDry) {
+  CutSceneController* c = Open(true);
+  OpenAndPick("Tool_Colors");
+  Tap(c->closeColorPopupBtn->gameObject());
+  EXPECT_FALSE(GlobalValue::IsOpenColorBoard);
+  EXPECT_FALSE(GlobalValue::HasPickedColor);
+  EXPECT_FALSE(c->GreyBG->activeSelf());
+}
+
+TEST_F(CutSceneTest, NextWithNoAdvertisementStillLoadsTheMakeUpRoom) {
+  Open(true);
+  AdsManager::instance->destroyInterstitial();
+  GlobalValue::CurrentPickedTool = ToolEnum::Tool_Curl;
+  Tap(CutSceneController::instance->nextBtn->gameObject());
+  rt.RunFrames(5);
+  EXPECT_EQ(GameObject::Find("CutSceneController"), nullptr);
+  EXPECT_NE(platform::FindObjectOfType<MakeUpPlaceholder>(), nullptr);
+  EXPECT_EQ(GlobalValue::CurrentPickedTool, ToolEnum::None);
+  EXPECT_EQ(GlobalValue::currentScene, SceneType::MAKE_UP_SCENE);
+  // The character walks on with its hair.
+  EXPECT_NE(GameObject::Find("MyChar"), nullptr);
+}
+
+TEST_F(CutSceneTest, BackReturnsToTheCleanScene) {
+  Open(true);
+  GlobalValue::CurrentPickedTool = ToolEnum::Tool_Curl;
+  Tap(CutSceneController::instance->backBtn->gameObject());
+  rt.RunFrames(5);
+  EXPECT_NE(GameObject::Find("CleanRoom"), nullptr);
+  EXPECT_EQ(GlobalValue::CurrentPickedTool, ToolEnum::None);
+}
+
+TEST_F(CutSceneTest, TouchMoveWithAnyToolHoldsTheNextButtonUntilTheTouchEnds) {
+  CutSceneController* c = Open(true);
+  OpenAndPick("Tool_Scissors_Straight");
+  const Vector2 at = MidHair();
+  rt.PointerDownWorld(at);
+  rt.RunFrames(1);
+  rt.PointerMoveWorld({at.x + 0.2f, at.y});
+  rt.RunFrames(2);
+  EXPECT_FALSE(c->navigationButtons[1]->interactable);
+  rt.PointerUpWorld({at.x + 0.2f, at.y});
+  rt.RunFrames(2);
+  EXPECT_TRUE(c->navigationButtons[1]->interactable);
+}
+
+}  // namespace
+}  // namespace cut_test
