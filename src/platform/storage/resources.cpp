@@ -43,7 +43,9 @@ void BuildLocked(Index& i) {
          it != fs::recursive_directory_iterator(); it.increment(ec)) {
       if (ec) break;
       if (!it->is_regular_file(ec)) continue;
-      std::string rel = fs::relative(it->path(), i.root, ec).generic_string();
+      // Lexical: the iterator hands out paths under the root, and fs::relative would resolve
+      // every one of them on disk.
+      std::string rel = it->path().lexically_relative(i.root).generic_string();
       i.files.emplace(Lower(rel), it->path());
     }
   }
