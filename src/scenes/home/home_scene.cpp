@@ -124,6 +124,7 @@ void BuildHomeScene(platform::Scene& /*scene*/) {
   info->type = platform::UIImage::Type::Sliced;
   info->border = {70, 80, 70, 200};
   home->InfoTable = info->rectTransform();
+  info->gameObject()->SetActive(false);  // waits off screen until the information is asked for
   platform::Transform* panel = info->transform();
   // The panel's header band carries its own badge; the heading sits under it.
   ui::MakeLabel(panel, "Heading", "Hair Salon", 72, ui::kTop, {0, -330}, {700, 110});

@@ -162,6 +162,7 @@ void HomeScripts::ShowInfoEvent(AudioClipRef clickSound) {
   if (ProtectShadow) ProtectShadow->SetActive(true);
   if (InfoTable) {
     Tween::Kill(InfoTable.get());
+    InfoTable->gameObject()->SetActive(true);
     Tween::AnchorPosX(InfoTable.get(), kInfoShownX, 0.4f);
   }
   ui::PlayClick(clickSound);
@@ -171,7 +172,11 @@ void HomeScripts::HideInfoEvent(AudioClipRef clickSound) {
   if (ProtectShadow) ProtectShadow->SetActive(false);
   if (InfoTable) {
     Tween::Kill(InfoTable.get());
-    Tween::AnchorPosX(InfoTable.get(), kInfoHiddenX, 0.3f);
+    // Off screen it is switched off, so its texts are not drawn where nobody sees them.
+    platform::Ref<platform::RectTransform> panel = InfoTable;
+    Tween::AnchorPosX(InfoTable.get(), kInfoHiddenX, 0.3f).OnComplete([panel] {
+      if (panel) panel->gameObject()->SetActive(false);
+    });
   }
   TurnOffSetting();
   ui::PlayClick(clickSound);

@@ -226,7 +226,9 @@ TEST_F(HomeTest, InformationPanelSlidesInOverTheShadowAndOutAgain) {
   HomeScripts* home = Open();
   home->SettingControl(nullptr);
   rt.RunSeconds(0.5f);
+  EXPECT_FALSE(home->InfoTable->gameObject()->activeSelf());
   Tap(home->BtnInfo.get());
+  EXPECT_TRUE(home->InfoTable->gameObject()->activeSelf());
   EXPECT_TRUE(home->ProtectShadow->activeSelf());
   EXPECT_FLOAT_EQ(home->InfoTable->anchoredPosition().x, HomeScripts::kInfoShownX);
 
@@ -243,6 +245,7 @@ TEST_F(HomeTest, InformationPanelSlidesInOverTheShadowAndOutAgain) {
   Tap(home->BtnClose.get());
   EXPECT_FALSE(home->ProtectShadow->activeSelf());
   EXPECT_FLOAT_EQ(home->InfoTable->anchoredPosition().x, HomeScripts::kInfoHiddenX);
+  EXPECT_FALSE(home->InfoTable->gameObject()->activeSelf());
   EXPECT_EQ(home->clickSetting, 0);
 }
 
