@@ -136,7 +136,8 @@ void CleanModeScripts::DirtyNewStrands() {
   if (chars->ListMyRope.size() < strandsSeen_) strandsSeen_ = 0;  // a new character
   for (; strandsSeen_ < chars->ListMyRope.size(); ++strandsSeen_) {
     HairController* strand = chars->ListMyRope[strandsSeen_].get();
-    if (!strand) continue;
+    // Back hair hangs behind the head and the body: dirt there would show through them.
+    if (!strand || strand->isBackHair) continue;
     for (auto& node : strand->hairNodeList) {
       // A node that came back from the cut scene keeps the dirt decision it had.
       if (!node || node->GetComponent<CreateDirt>()) continue;

@@ -52,7 +52,8 @@ class CleanModeScripts : public FlowController {
  private:
   void OnArrived();
   void SetNavigationPressable(bool on);
-  // Puts a CreateDirt on every node of the strands the character grew since the last frame.
+  // Puts a CreateDirt on every node of the front strands the character grew since the last
+  // frame.
   void DirtyNewStrands();
   void Subscribe();
   void Unsubscribe();

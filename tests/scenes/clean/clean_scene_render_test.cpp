@@ -72,6 +72,21 @@ TEST_F(CleanSceneRenderTest, RoomWithTheCharacterTheTutorialAndTheShower) {
       << "the hand over the soap is drawn";
   EXPECT_TRUE(WritePng(ShotPath("clean_scene_tutorial.png"), arrived));
 
+  // Soap picked: the hand moves from the button to the hair...
+  Tap("Tool_Soap");
+  const Image picked = render.RenderFrame();
+  EXPECT_TRUE(WritePng(ShotPath("clean_scene_soap_picked.png"), picked));
+  ASSERT_TRUE(Find("Hand_Hair")->activeSelf());
+  const Vector2 hairHand = ScreenPointOf("Hand_Hair");
+  EXPECT_GT(ChangedPixels(picked, arrived, {hairHand.x - 60, hairHand.y - 200}, {160, 220}, 60),
+            1500)
+      << "the hand over the hair is drawn";
+  // ...and goes once the soap has touched the hair.
+  rt.DragWorld({-1.0f, 1.3f}, {1.0f, 0.9f}, 30);
+  rt.RunFrames(2);
+  EXPECT_FALSE(Find("Hand_Hair")->activeSelf());
+  EXPECT_TRUE(WritePng(ShotPath("clean_scene_soap.png"), render.RenderFrame()));
+
   // The shower: open it as the tutorial does at its step, then hold it over the head.
   Controller()->SetActiveTools(2);
   rt.RunFrames(2);

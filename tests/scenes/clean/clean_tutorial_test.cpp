@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "hair/hair_controller.h"
+#include "hair/hair_node.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/storage/settings_store.h"
 #include "scenes/clean/clean_room_fixture.h"
+#include "scenes/clean/create_dirt.h"
 
 namespace salon::clean_test {
 namespace {
@@ -55,6 +57,11 @@ class CleanTutorialTest : public CleanRoomTest {
 
 TEST_F(CleanTutorialTest, FirstVisitLeadsToolByToolThenASecondVisitFreesEveryTool) {
   LoadRoom("char1");
+  // Every step the room broadcasts, a repeat of the same step counted once.
+  std::vector<int> steps;
+  Controller()->SetActiveButton.Add([&](int step) {
+    if (steps.empty() || steps.back() != step) steps.push_back(step);
+  });
   ASSERT_TRUE(WaitForArrival()) << "the character never walked in";
   ASSERT_TRUE(GlobalValue::isOnTutorialMode);
   ASSERT_GE(CharScripts::instance->ListMyRope.size(), 30u);
@@ -96,7 +103,8 @@ TEST_F(CleanTutorialTest, FirstVisitLeadsToolByToolThenASecondVisitFreesEveryToo
   EXPECT_EQ(PressableTools(), kBarTools);
   EXPECT_TRUE(Shower()->boxCollider->enabled());
 
-  // The saved step only ever rose on the way.
+  // The step only ever rose on the way, one tool at a time.
+  EXPECT_EQ(steps, (std::vector<int>{1, 2, 3, 4, 5, 6}));
   platform::SettingsStore reread(rt.settings().file());
   EXPECT_EQ(reread.GetInt(GlobalValue::CurrentToolStepTutorial, -1), 6);
 
@@ -125,6 +133,42 @@ TEST_F(CleanTutorialTest, ABoyWalksToHisOwnMark) {
   const platform::Vector3 at = CharScripts::instance->myChar->transform()->position();
   EXPECT_LT((at - kCleanBoyMark).magnitude(), 0.2236f);
   EXPECT_GT((at - kCleanGirlMark).magnitude(), 0.3f);
+}
+
+TEST_F(CleanTutorialTest, FrontStrandsMayComeOutDirtyAndBackStrandsNever) {
+  LoadRoom("char1");
+  ASSERT_TRUE(WaitForArrival());
+  rt.RunFrames(2);
+  int frontNodes = 0, dirtyFront = 0;
+  for (const auto& strand : CharScripts::instance->ListMyRope) {
+    ASSERT_TRUE(strand);
+    for (const auto& node : strand->hairNodeList) {
+      auto* dirt = node->GetComponent<CreateDirt>();
+      if (strand->isBackHair) {
+        EXPECT_EQ(dirt, nullptr);
+        continue;
+      }
+      ASSERT_NE(dirt, nullptr);
+      ++frontNodes;
+      dirtyFront += dirt->currentTrans ? 1 : 0;
+    }
+  }
+  ASSERT_GT(frontNodes, 50);
+  EXPECT_GT(dirtyFront, 0);
+  EXPECT_LT(dirtyFront, frontNodes / 4);
+
+  // Back in the room after the cut scene: the smudges are gone and no new ones appear.
+  rt.scenes().LoadScene("CutScene");
+  rt.RunFrames(2);
+  LoadRoom("char1");
+  rt.RunFrames(3);
+  for (const auto& strand : CharScripts::instance->ListMyRope) {
+    for (const auto& node : strand->hairNodeList) {
+      if (auto* dirt = node->GetComponent<CreateDirt>()) {
+        EXPECT_FALSE(dirt->currentTrans);
+      }
+    }
+  }
 }
 
 }  // namespace
