@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/persistent_singleton.h"
 #include "character/character_reference_data.h"
 #include "character/character_template.h"
 #include "character/save_and_load_data.h"
@@ -90,13 +91,8 @@ std::array<Color, 8> ColorsOf(const std::array<float, 24>& row) {
 // ---- Lifecycle. -------------------------------------------------------------------------------
 
 void CharScripts::Awake() {
-  if (instance && instance.get() != this) {
-    platform::Destroy(gameObject());
-    return;
-  }
-  instance = this;
-  isInstance_ = true;
-  platform::DontDestroyOnLoad(gameObject());
+  isInstance_ = ClaimPersistentInstance(instance, this);
+  if (!isInstance_) return;
   platform::PrefabRef* templates[9] = {&character_1, &character_2, &character_3,
                                        &character_4, &character_5, &character_6,
                                        &character_7, &character_8, &character_9};

@@ -238,7 +238,7 @@ TEST_F(CharReactionsTest, ChangingClothesDressesTheSlotsAndPlaysASelfie) {
   EXPECT_EQ(rig->currentToolEnum, ToolEnum::Click);
 }
 
-TEST_F(CharReactionsTest, TheAccessoriesAnchorFollowsTheGlassesBone) {
+TEST_F(CharReactionsTest, TheAccessoriesAnchorAndTheHairFollowTheHead) {
   Build("char2");
   ASSERT_TRUE(rig->AccessoriesRoot);
   EXPECT_EQ(rig->AccessoriesRoot->transform()->parent(), rig->myChar->transform());
@@ -259,6 +259,13 @@ TEST_F(CharReactionsTest, TheAccessoriesAnchorFollowsTheGlassesBone) {
                                             glasses->WorldRotationX() - 90.0f),
                 0, 0.01f);
     widest = std::max(widest, (at - start).magnitude());
+    // The hair moves with the head in the same frame.
+    for (size_t i : {size_t{0}, rig->ListMyRope.size() - 1}) {
+      const platform::Vector3 root = rig->ListMyRope[i]->transform()->position();
+      const platform::Vector3 anchor = rig->myChar->listNodeHairPos[i]->position();
+      EXPECT_NEAR(root.x, anchor.x, 1e-4f);
+      EXPECT_NEAR(root.y, anchor.y, 1e-4f);
+    }
   }
   EXPECT_GT(widest, 0.01f) << "the reaction moved the head, and the anchor with it";
 }

@@ -43,6 +43,10 @@ struct Guide {
   float keepOut = 1;  // radius the lock stays outside of before it may fall
   bool followHead = true;
   float sweep = 0;
+  // The first `leanNodes` nodes lean by `lean` degrees before the lock hangs, so back hair
+  // spreads out behind the shoulders instead of hiding behind the neck.
+  int leanNodes = 0;
+  float lean = 0;
 };
 
 // World angles of the first `nodes` segments of a lock leaving `from` toward `side`.
@@ -55,6 +59,8 @@ std::vector<float> LayLock(Vector2 from, int side, int nodes, float segment, con
     float want = g.sweep;
     if (k == 0) {
       want = firstAngle;
+    } else if (k < g.leanNodes) {
+      want = g.lean;
     } else if (g.followHead) {
       const Vector2 r = p - g.centre;
       const float dist = std::max(r.magnitude(), 1e-4f);
@@ -126,7 +132,7 @@ bool ShapeHair(CharScripts& rig, const HairstyleLook& look) {
     const bool sideLock = isFront && pair >= pairsFront - look.sidePairs;
     const bool outerBack = !isFront && i - front < kOuterBackRow;
     int side = isFront ? (i % 2 == 1 ? -1 : 1) : (anchor.x < centre.x ? -1 : 1);
-    if (isFront && look.frontSide != 0) side = look.frontSide;
+    if (isFront && !sideLock && look.frontSide != 0) side = look.frontSide;
 
     int nodes = look.backInner;
     Guide g{centre, face + 0.18f, true, look.sweep};
@@ -141,14 +147,19 @@ bool ShapeHair(CharScripts& rig, const HairstyleLook& look) {
     } else if (sideLock) {
       nodes = look.sides;
       first = side * 85.0f;
-    } else if (outerBack) {
-      nodes = look.back;
-      g.keepOut = face + 0.05f;
-      const Vector2 out = anchor - centre;
-      first = AngleOf(out) * 0.5f;  // leaves the crown half outward, then follows the head
     } else {
+      // Back hair spreads from the crown to hang between the neck and just outside the head:
+      // the outer row wider, the inner row closer in.
+      nodes = outerBack ? look.back : look.backInner;
       g.followHead = false;
-      first = look.sweep;
+      const float reach = outerBack ? face * 1.05f : face * 0.75f;
+      const float along = std::min(std::fabs(anchor.x - centre.x) / (face * 0.9f), 1.0f);
+      const float wantX = (outerBack ? 0.4f : 0.2f) * face + along * (reach - 0.3f * face);
+      const float spread = std::max(wantX - std::fabs(anchor.x - centre.x), 0.0f);
+      constexpr float kLean = 35.0f;
+      g.lean = side * kLean + look.sweep;
+      g.leanNodes = static_cast<int>(std::lround(spread / (segment * std::sin(kLean * kPi / 180))));
+      first = g.leanNodes > 0 ? g.lean : look.sweep;
     }
     nodes = std::clamp(nodes, 1, static_cast<int>(hc->hairNodeList.size()));
     std::vector<float> world = LayLock(anchor, side, nodes, segment, g, first);
