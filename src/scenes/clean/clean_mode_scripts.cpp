@@ -1,5 +1,7 @@
 #include "scenes/clean/clean_mode_scripts.h"
 
+#include <exception>
+
 #include "app/game_logger.h"
 #include "app/global_value.h"
 #include "app/sound_controller.h"
@@ -194,7 +196,13 @@ void CleanModeScripts::LoadScene(const std::string& sceneName) {
 }
 
 void CleanModeScripts::SaveCharacterData() {
-  if (CharScripts::instance) CharScripts::instance->SaveCharacterData();
+  if (!CharScripts::instance) return;
+  // A failed write is already logged where it happened; the room carries on either way.
+  try {
+    CharScripts::instance->SaveCharacterData();
+  } catch (const std::exception& e) {
+    platform::Log::Error(std::string("CleanModeScripts: the hairstyle was not saved: ") + e.what());
+  }
 }
 
 }  // namespace salon

@@ -2,10 +2,12 @@
 // dryer, comb, each tool opening only at its turn; then a second visit with every tool free.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "character/save_and_load_data.h"
 #include "hair/hair_controller.h"
 #include "hair/hair_node.h"
 #include "platform/physics/collider_2d.h"
@@ -169,6 +171,30 @@ TEST_F(CleanTutorialTest, FrontStrandsMayComeOutDirtyAndBackStrandsNever) {
       }
     }
   }
+}
+
+TEST_F(CleanTutorialTest, SaveHairButtonWritesTheHairstyleAndSurvivesAFailedWrite) {
+  LoadRoom("char1");
+  ASSERT_TRUE(WaitForArrival());
+  platform::Button* save = Controller()->SaveHairData.get();
+  ASSERT_NE(save, nullptr);
+  EXPECT_FALSE(save->gameObject()->activeSelf()) << "not a player's button";
+  const std::filesystem::path file = SaveAndLoadData::PathFor("Default_char1");
+  ASSERT_FALSE(file.empty());
+  save->onClick.Raise();
+  ASSERT_TRUE(std::filesystem::exists(file));
+  const auto record = SaveAndLoadData().ReadJson("Default_char1");
+  ASSERT_TRUE(record.has_value());
+  EXPECT_EQ(record->HairDataList.size(), CharScripts::instance->ListMyRope.size());
+
+  // A folder where the file should go: the write fails, is logged, and the room plays on.
+  std::filesystem::remove(file);
+  std::filesystem::create_directories(file / "blocked");
+  rt.ClearLogs();
+  save->onClick.Raise();
+  EXPECT_TRUE(rt.Logged("hairstyle was not saved"));
+  rt.RunFrames(2);
+  EXPECT_TRUE(CleanModeScripts::instance);
 }
 
 }  // namespace
