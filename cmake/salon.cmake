@@ -35,8 +35,10 @@ function(salon_test name)
   target_compile_definitions(${name} PRIVATE SALON_CONTENT_DIR="${SALON_CONTENT_DIR}"
                                              SALON_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   salon_setup_target(${name})
+  # One value per property: a list here would be split into separate property arguments.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT ${ARG_TIMEOUT}
-                       ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+                       ENVIRONMENT "SDL_VIDEODRIVER=offscreen"
+                       ENVIRONMENT_MODIFICATION "SDL_AUDIODRIVER=set:dummy")
   add_dependencies(tests ${name})
 endfunction()
 
