@@ -14,6 +14,9 @@ struct LogState {
   std::vector<std::pair<int, Log::Sink>> sinks;
   int nextId = 1;
   bool echo = true;
+  // Lines come from worker threads too: one line is written and handed to the sinks at a time,
+  // so a sink never runs on two threads at once. Recursive: a sink may log.
+  std::recursive_mutex writing;
 };
 LogState& State() {
   static LogState s;
@@ -40,6 +43,7 @@ void Log::Write(LogLevel level, const std::string& message) {
     for (auto& [id, sink] : s.sinks) sinks.push_back(sink);
     echo = s.echo;
   }
+  std::lock_guard<std::recursive_mutex> writing(s.writing);
   if (echo) {
     const char* tag = level == LogLevel::Info      ? "info"
                       : level == LogLevel::Warning ? "warn"
