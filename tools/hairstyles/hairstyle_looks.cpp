@@ -91,7 +91,7 @@ const HairstyleLook& LookFor(const std::string& id) {
       // Long and straight with a straight fringe.
       {"char1", HairTextureState::Straight_Normal, 3, 2, 20, 20, 18, false, 0, 0, 0},
       // A bob: chin length, tips turned under.
-      {"char2", HairTextureState::Straight_Normal, 3, 2, 8, 8, 7, false, 0, 0, -22},
+      {"char2", HairTextureState::Straight_Normal, 3, 2, 9, 12, 11, false, 0, 0, -22},
       // Swept over to one side, long like a side ponytail.
       {"char3", HairTextureState::Straight_Normal, 4, 2, 18, 20, 19, true, -1, -14, 0},
       // Curls to the shoulders with parted bangs.
