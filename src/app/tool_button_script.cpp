@@ -1,5 +1,6 @@
 #include "app/tool_button_script.h"
 
+#include "app/coroutine_helper.h"
 #include "app/flow_controller.h"
 #include "app/game_logger.h"
 #include "platform/storage/settings_store.h"
@@ -68,7 +69,7 @@ void ToolButtonScript::OnClickButton() {
 
 platform::Routine ToolButtonScript::PlayChosenParticle() {
   if (chosenParticle) chosenParticle->Play();
-  co_await platform::Wait{particlePlayTime};
+  co_await CoroutineHelper::particlePlayTime;
   if (chosenParticle) chosenParticle->Stop();
 }
 

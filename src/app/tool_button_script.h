@@ -16,9 +16,6 @@ class FlowController;
 
 class ToolButtonScript : public platform::Component {
  public:
-  // How long the chosen-tool particle plays after a press.
-  static constexpr float particlePlayTime = 3.0f;
-
   platform::Ref<platform::GameObject> hand;
   ToolEnum toolType = ToolEnum::None;
   platform::Ref<platform::Button> toolButton;
