@@ -54,6 +54,7 @@ constexpr Vector2 kToolSize{150, 150};
 // Tabs keep their layout sizes (100 x 105 resting, 100 x 125 chosen) and are drawn larger.
 constexpr Vector3 kTabScale{1.6f, 1.2f, 1};
 constexpr Vector2 kBackAt{-430, 840}, kNextAt{430, 840};
+constexpr float kHandScale = 0.7f;
 // Where the character stands while styled (scene units).
 constexpr Vector3 kCharacterStand{0, -0.6f, 0};
 
@@ -77,6 +78,10 @@ platform::Button* PlainButton(platform::Transform* parent, const std::string& na
 GameObject* MakeHand(platform::Transform* parent, const std::string& name, Vector2 at) {
   auto* hand = ui::MakePicture(parent, name, content::HandFrame(0), ui::kCentre, at);
   hand->raycastTarget = false;
+  // Placed by its fingertip, (70, 24) pixels from the picture's top-left corner.
+  hand->rectTransform()->SetPivot({70.0f / 220.0f, 1.0f - 24.0f / 260.0f});
+  hand->rectTransform()->SetAnchoredPosition(at);
+  hand->transform()->SetLocalScale({kHandScale, kHandScale, 1});
   hand->gameObject()->AddComponent<HelpingHand>();
   hand->gameObject()->SetActive(false);
   return hand->gameObject();
@@ -162,7 +167,6 @@ GameObject* MakeTool(platform::Transform* row, const CutToolEntry& entry, Vector
   auto* image = tool->AddComponent<platform::UIImage>();
   image->color = {1, 1, 1, 0};
   auto* button = tool->AddComponent<platform::Button>();
-  button->transition = platform::Button::Transition::None;
 
   GameObject* anim =
       ui::MakeRect(tool->transform(), "Anim", ui::kCentre, {0, 0}, kToolSize)->gameObject();
@@ -170,6 +174,8 @@ GameObject* MakeTool(platform::Transform* row, const CutToolEntry& entry, Vector
   auto* graphic = anim->AddComponent<platform::SkeletonGraphic>();
   if (!graphic->Initialize(content::ToolSkeleton(entry.skeleton)))
     platform::Log::Warning(std::string("Missing tool skeleton for ") + entry.objectName);
+  // A tool the tutorial has not reached yet is drawn in the disabled shade.
+  button->targetGraphic = graphic;
 
   // The lock covers the whole tool so that it takes the tool's presses while it is there.
   auto* lock = ui::MakePicture(tool->transform(), "Lock", content::kLock, ui::kCentre, {0, 0});
@@ -181,7 +187,7 @@ GameObject* MakeTool(platform::Transform* row, const CutToolEntry& entry, Vector
   script->toolType = entry.tool;
   script->toolButton = button;
   script->flowController = controller;
-  script->hand = MakeHand(tool->transform(), "Hand", {40, 150});
+  script->hand = MakeHand(tool->transform(), "Hand", {10, -10});
   return tool;
 }
 
@@ -203,7 +209,9 @@ ToolBar BuildToolBar(platform::Transform* canvas, CutSceneController* controller
     tabScript->toolType = tab.tutorialStep;
     tabScript->flowController = controller;
     tabScript->toolButton = tabButton;
-    tabScript->hand = MakeHand(tabButton->transform(), "Hand", {30, 110});
+    tabScript->hand = MakeHand(tabButton->transform(), "Hand", {0, -10});
+    // The tab that is open from the start needs no pointing at.
+    tabScript->isActivatedInTutorial = t == 0;
     bar.tabs.emplace_back(tabButton);
 
     GameObject* row = ui::MakeRect(panel->transform(), std::string("Tools_") + tab.tab, ui::kCentre,

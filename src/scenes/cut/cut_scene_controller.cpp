@@ -84,6 +84,7 @@ void CutSceneController::Awake() {
 }
 
 void CutSceneController::OnDestroy() {
+  SetActiveButton.RemoveAll(this);
   SubscribeInterstitial(false);
   for (UIButton_Tavvo* button :
        {backBtn.get(), nextBtn.get(), closeColorPopupBtn.get(), closeUnlockItemPopupBtn.get()})
@@ -140,12 +141,21 @@ void CutSceneController::Start() {
     PlayerPrefs::SetInt(GlobalValue::CurrentToolStepTutorial, kTutorialDone);
   } else {
     GlobalValue::isOnTutorialMode = true;
+    SetActiveButton.Add(this, &CutSceneController::OpenWayOutAfterTutorial);
     StartRoutine(FirstTutorialStep());
     PlayerPrefs::SetInt(GlobalValue::HasReachCutScene, 1);
     PlayerPrefs::Save();
     if (backBtn) backBtn->SetInteractable(false);
     if (nextBtn) nextBtn->SetInteractable(false);
   }
+}
+
+void CutSceneController::OpenWayOutAfterTutorial(int step) {
+  // The tool buttons count the tutorial as over past the last cut-scene tool; so do back and
+  // next, or a first visit could never be left.
+  if (!GlobalValue::isOnTutorialMode || step <= kLastTutorialTool) return;
+  if (backBtn) backBtn->SetInteractable(true);
+  if (nextBtn) nextBtn->SetInteractable(true);
 }
 
 platform::Routine CutSceneController::FirstTutorialStep() {

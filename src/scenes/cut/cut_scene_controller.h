@@ -40,6 +40,8 @@ class CutSceneController : public FlowController {
   static constexpr float kBubbleGravity = -0.5f;
   static constexpr int kFirstTutorialStep = 6;
   static constexpr int kTutorialDone = 999;
+  // Steps above this one end the cut scene's tutorial for its buttons.
+  static constexpr int kLastTutorialTool = 18;
 
   // Tool objects named after their tool; first child: the animated entry (AnimationState and
   // skeleton graphic); child "Lock": the lock picture.
@@ -107,6 +109,7 @@ class CutSceneController : public FlowController {
 
  private:
   platform::Routine FirstTutorialStep();
+  void OpenWayOutAfterTutorial(int step);
   void RefreshLinks();
   void SetLinkCollidersEnabled(bool on, bool onlyWithParticles);
   void SetNavigationButtonOne(bool on);

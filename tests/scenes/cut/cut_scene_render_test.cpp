@@ -55,7 +55,7 @@ TEST_F(CutSceneRenderTest, MidStylingAndTheColourBoard) {
   EXPECT_LT(swatch.g, 0.45f);
   EXPECT_TRUE(platform::WritePng(ShotPath("cut_scene_color_board.png"), board));
 
-  Tap(c->PopupCheckColor->transform()->Find("Red")->gameObject());
+  Tap(c->PopupCheckColor->transform()->Find("Sky")->gameObject());
   rt.RunSeconds(0.5f);
   rt.DragWorld({-1.4f, mid.y - 0.8f}, {1.4f, mid.y - 0.8f}, 30);
   EXPECT_TRUE(platform::WritePng(ShotPath("cut_scene_coloured.png"), render.RenderFrame()));
@@ -64,6 +64,21 @@ TEST_F(CutSceneRenderTest, MidStylingAndTheColourBoard) {
   OpenAndPick("Tool_Straightener");
   rt.RunSeconds(0.5f);
   EXPECT_TRUE(platform::WritePng(ShotPath("cut_scene_unlock_popup.png"), render.RenderFrame()));
+}
+
+TEST_F(CutSceneRenderTest, FirstVisitPointsAtTheThinningScissors) {
+  HeadlessRender render(rt);
+  ASSERT_TRUE(render.ok()) << render.error();
+  Open(false);
+  GameObject* hand = Tool("Tool_Scissors_Thining")->transform()->Find("Hand")->gameObject();
+  ASSERT_TRUE(hand->activeInHierarchy());
+  platform::Image shot = render.RenderFrame();
+  // The hand is drawn above the tool, where the bar would otherwise show its bricks.
+  const platform::Vector3 at = hand->transform()->position();
+  const platform::Vector3 other = Tool("Tool_Trimmer")->transform()->position();
+  EXPECT_GT(Distance(MeanAround(shot, {at.x, at.y}, 8), MeanAround(shot, {other.x, at.y}, 8)),
+            0.2f);
+  EXPECT_TRUE(platform::WritePng(ShotPath("cut_scene_tutorial.png"), shot));
 }
 
 }  // namespace

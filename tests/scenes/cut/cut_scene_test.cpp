@@ -43,6 +43,42 @@ TEST_F(CutSceneTest, FirstVisitTutorialStartsAtTheThinningScissorsAndLocksTheWay
   EXPECT_FALSE(c->btnGroup[3]->interactable);
 }
 
+TEST_F(CutSceneTest, TheWayOutOpensOnceTheFirstVisitTutorialIsOver) {
+  CutSceneController* c = Open(false);
+  c->SetActiveTools(18);  // the colour was applied: the magic tools are next
+  EXPECT_FALSE(c->navigationButtons[1]->IsInteractable());
+  c->SetActiveTools(19);  // the first magic tool was applied
+  EXPECT_EQ(PlayerPrefs::GetInt(GlobalValue::CurrentToolStepTutorial), 20);
+  EXPECT_TRUE(c->navigationButtons[0]->IsInteractable());
+  EXPECT_TRUE(c->navigationButtons[1]->IsInteractable());
+  for (auto& b : c->ListTool_UIButton) EXPECT_TRUE(b->interactable) << b->gameObject()->name();
+}
+
+TEST_F(CutSceneTest, TwoUnlockReportsForOneToolBothAnimateItsLock) {
+  Open(true, R"(["Tool_Straightener","Tool_Curl"])");
+  GameObject* lock = Tool("Tool_Straightener")->transform()->Find("Lock")->gameObject();
+  const Vector3 start = lock->transform()->localPosition();
+  GlobalValue::currentItemToUnlock = "Tool_Straightener";
+  GlobalValue::itemUnlocked = true;
+  rt.RunSeconds(0.5f);
+  GlobalValue::itemUnlocked = true;
+  rt.RunSeconds(3.5f);
+  EXPECT_FALSE(lock->activeSelf());
+  // The second flight set off from where the first had brought the lock, so it lands beyond
+  // the reach of one flight.
+  const float moved = lock->transform()->localPosition().x - start.x;
+  EXPECT_GT(moved, 1000 + 100);
+  EXPECT_LT(moved, 2000 + 1);
+  EXPECT_EQ(PlayerPrefs::GetString("Tool_locked_item_list_key"), R"(["Tool_Curl"])");
+  // The tool is chosen once per press however many unlocks ran.
+  OpenTabOf("Tool_Straightener");
+  rt.ClearLogs();
+  Tap(Tool("Tool_Straightener"));
+  EXPECT_EQ(rt.CountLogged("Tool_Straightener"), 2) << "the tool event and the chosen name";
+  EXPECT_EQ(GlobalValue::CurrentPickedTool, ToolEnum::Tool_Straightener);
+  EXPECT_TRUE(Tool("Tool_Curl")->transform()->Find("Lock")->gameObject()->activeSelf());
+}
+
 TEST_F(CutSceneTest, LaterVisitLeavesEveryToolAndTheWayOutPressable) {
   CutSceneController* c = Open(true);
   EXPECT_FALSE(GlobalValue::isOnTutorialMode);
