@@ -89,26 +89,28 @@ std::vector<float> LayLock(Vector2 from, int side, int nodes, float segment, con
 const HairstyleLook& LookFor(const std::string& id) {
   static const HairstyleLook looks[] = {
       // Long and straight with a straight fringe.
-      {"char1", HairTextureState::Straight_Normal, 3, 2, 20, 20, 18, false, 0, 0, 0},
+      {"char1", "long and straight, fringe", HairTextureState::Straight_Normal, 3, 2, 20, 20, 18,
+       false, 0, 0, 0},
       // A bob: chin length, tips turned under.
-      {"char2", HairTextureState::Straight_Normal, 3, 2, 9, 12, 11, false, 0, 0, -22},
+      {"char2", "bob", HairTextureState::Straight_Normal, 3, 2, 9, 12, 11, false, 0, 0, -22},
       // Swept over to one side, long like a side ponytail.
-      {"char3", HairTextureState::Straight_Normal, 4, 2, 18, 20, 19, true, -1, -14, 0},
+      {"char3", "swept to one side", HairTextureState::Straight_Normal, 4, 2, 18, 20, 19, true, -1,
+       -14, 0},
       // Curls to the shoulders with parted bangs.
-      {"char4", HairTextureState::Curl_Normal, 3, 2, 13, 13, 12, true, 0, 0, 0},
+      {"char4", "curls", HairTextureState::Curl_Normal, 3, 2, 13, 13, 12, true, 0, 0, 0},
       // A boy's short fringe.
-      {"char5", HairTextureState::Straight_Normal, 2, 1, 3, 4, 3, false, 0, 0, 0},
+      {"char5", "short fringe", HairTextureState::Straight_Normal, 2, 1, 3, 4, 3, false, 0, 0, 0},
       // Long braids with a fringe.
-      {"char6", HairTextureState::Braid_Normal, 3, 2, 17, 18, 16, false, 0, 0, 0},
+      {"char6", "braids", HairTextureState::Braid_Normal, 3, 2, 17, 18, 16, false, 0, 0, 0},
       // A boy's side-swept cut.
-      {"char7", HairTextureState::Straight_Normal, 3, 1, 4, 5, 4, true, 1, 0, 0},
+      {"char7", "short, swept", HairTextureState::Straight_Normal, 3, 1, 4, 5, 4, true, 1, 0, 0},
       // A boy's short curls.
-      {"char8", HairTextureState::Curl_Normal, 2, 1, 4, 4, 4, true, 0, 0, 0},
+      {"char8", "short curls", HairTextureState::Curl_Normal, 2, 1, 4, 4, 4, true, 0, 0, 0},
       // Long waves with parted bangs.
-      {"char9", HairTextureState::Wavy_Normal, 4, 2, 18, 20, 19, true, 0, 0, 0},
+      {"char9", "long waves", HairTextureState::Wavy_Normal, 4, 2, 18, 20, 19, true, 0, 0, 0},
   };
   for (const HairstyleLook& l : looks)
-    if (id == l.name) return l;
+    if (id == l.id) return l;
   return looks[0];
 }
 

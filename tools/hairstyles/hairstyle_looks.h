@@ -12,7 +12,8 @@ namespace salon {
 class CharScripts;
 
 struct HairstyleLook {
-  const char* name = "";
+  const char* id = "";
+  const char* what = "";
   HairTextureState state = HairTextureState::Straight_Normal;
   int bangs = 3;              // nodes of the front locks nearest the parting
   int sidePairs = 2;          // front pairs, from the outside in, that hang as side locks

@@ -38,7 +38,7 @@ bool MakeOne(const std::string& id) {
   if (!ShapeHair(*rig, look)) return false;
   runtime.Frame(kFrame);
   rig->SaveCharacterData();
-  std::printf("%s: %zu strands, %s\n", id.c_str(), rig->ListMyRope.size(), look.name);
+  std::printf("%s: %zu strands, %s\n", id.c_str(), rig->ListMyRope.size(), look.what);
   SimplePool::ClearPool();
   return true;
 }
