@@ -1,6 +1,9 @@
 #include "platform/render/texture.h"
 
+#include <filesystem>
+#include <future>
 #include <map>
+#include <optional>
 
 #include "platform/core/log.h"
 #include "platform/render/image.h"
@@ -68,27 +71,79 @@ TextureRef Texture::CreateRenderTarget(int width, int height, const std::string&
   return t;
 }
 
-TextureRef Texture::Load(const std::string& resourcePath) {
-  // Pictures are shared while someone holds them; the cache never keeps one alive by itself.
+namespace {
+
+// Pictures are shared while someone holds them; the cache never keeps one alive by itself. Only
+// the main thread touches it.
+std::map<std::string, std::weak_ptr<Texture>>& Cache() {
   static std::map<std::string, std::weak_ptr<Texture>> cache;
+  return cache;
+}
+
+// Decoding only: safe on any thread.
+std::optional<Image> Decode(const std::filesystem::path& file) {
+  auto image = ReadPng(file, 4);
+  if (image) BleedEdges(image->pixels, image->width, image->height);
+  return image;
+}
+
+TextureRef Cached(const std::string& key) {
+  auto& cache = Cache();
+  if (auto it = cache.find(key); it != cache.end())
+    if (auto t = it->second.lock()) return t;
+  return nullptr;
+}
+
+TextureRef Store(const std::string& key, const std::string& resourcePath,
+                 std::optional<Image> image) {
+  if (!image) {
+    Log::Error("Texture could not be read: " + resourcePath + " (" + key + ")");
+    return nullptr;
+  }
+  auto t = std::make_shared<Texture>(image->width, image->height, std::move(image->pixels),
+                                     resourcePath);
+  Cache()[key] = t;
+  return t;
+}
+
+}  // namespace
+
+TextureRef Texture::Load(const std::string& resourcePath) {
   auto file = Resources::FindTexture(resourcePath);
   if (!file) {
     Log::Error("Texture not found: " + resourcePath);
     return nullptr;
   }
   const std::string key = file->string();
-  if (auto it = cache.find(key); it != cache.end())
-    if (auto t = it->second.lock()) return t;
-  auto image = ReadPng(*file, 4);
-  if (!image) {
-    Log::Error("Texture could not be read: " + resourcePath + " (" + key + ")");
-    return nullptr;
+  if (TextureRef t = Cached(key)) return t;
+  return Store(key, resourcePath, Decode(*file));
+}
+
+std::vector<TextureRef> Texture::LoadMany(const std::vector<std::string>& resourcePaths) {
+  std::vector<TextureRef> out(resourcePaths.size());
+  struct Job {
+    size_t index;
+    std::string key;
+    std::future<std::optional<Image>> decoded;
+  };
+  std::vector<Job> jobs;
+  std::map<std::string, size_t> firstOf;  // a path named twice is decoded once
+  for (size_t i = 0; i < resourcePaths.size(); ++i) {
+    auto file = Resources::FindTexture(resourcePaths[i]);
+    if (!file) {
+      Log::Error("Texture not found: " + resourcePaths[i]);
+      continue;
+    }
+    const std::string key = file->string();
+    if ((out[i] = Cached(key)) || firstOf.count(key)) continue;
+    firstOf[key] = i;
+    jobs.push_back({i, key, std::async(std::launch::async, Decode, *file)});
   }
-  BleedEdges(image->pixels, image->width, image->height);
-  auto t = std::make_shared<Texture>(image->width, image->height, std::move(image->pixels),
-                                     resourcePath);
-  cache[key] = t;
-  return t;
+  for (Job& job : jobs)
+    out[job.index] = Store(job.key, resourcePaths[job.index], job.decoded.get());
+  for (size_t i = 0; i < resourcePaths.size(); ++i)
+    if (!out[i]) out[i] = Cached(Resources::FindTexture(resourcePaths[i]).value_or("").string());
+  return out;
 }
 
 }  // namespace platform

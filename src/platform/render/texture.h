@@ -22,6 +22,9 @@ class Texture {
 
   // By resource path (PNG), cached; null and an error in the log when missing.
   static TextureRef Load(const std::string& resourcePath);
+  // The same for several pictures, decoded side by side on worker threads (a scene that opens
+  // with many large pictures shows sooner). In the order given; null for a missing one.
+  static std::vector<TextureRef> LoadMany(const std::vector<std::string>& resourcePaths);
   // A plain texture of one colour (placeholders, tests); rgba is 0xRRGGBBAA.
   static TextureRef Solid(int width, int height, std::uint32_t rgba, const std::string& name = "");
   // A picture a camera can draw into (Camera::targetTexture); it can also be drawn like any other.

@@ -59,6 +59,31 @@ TEST_F(TextureLoadTest, BrokenPictureIsLoggedAndGivesNothing) {
   EXPECT_TRUE(t.Logged("MakeUp/glasses/broken"));
 }
 
+TEST_F(TextureLoadTest, LoadManyDecodesSideBySideLikeLoadOneByOne) {
+  Image other(2, 2, 4);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 2; ++x) other.at(x, y)[1] = other.at(x, y)[3] = 200;
+  ASSERT_TRUE(WritePng(root / "MakeUp" / "glasses" / "glasses4.png", other));
+  Resources::Rescan();
+  TextureRef held = Texture::Load("MakeUp/glasses/glasses3");
+
+  const std::vector<TextureRef> many = Texture::LoadMany(
+      {"MakeUp/glasses/glasses4", "MakeUp/glasses/missing", "makeup/glasses/GLASSES4",
+       "MakeUp/glasses/glasses3", "MakeUp/glasses/broken"});
+  ASSERT_EQ(many.size(), 5u);
+  ASSERT_NE(many[0], nullptr);
+  EXPECT_EQ(many[0]->width(), 2);
+  EXPECT_EQ(many[0]->pixels()[1], 200);
+  EXPECT_EQ(many[1], nullptr);
+  EXPECT_EQ(many[2], many[0]) << "one picture named twice is one texture";
+  EXPECT_EQ(many[3], held) << "a picture already loaded is shared";
+  EXPECT_EQ(many[4], nullptr);
+  EXPECT_TRUE(t.Logged("MakeUp/glasses/missing"));
+  EXPECT_TRUE(t.Logged("MakeUp/glasses/broken"));
+  // What was decoded on the workers is the cached picture from then on.
+  EXPECT_EQ(Texture::Load("MakeUp/glasses/glasses4"), many[0]);
+}
+
 TEST(TextureTest, PixelBuffersAlwaysMatchTheSizeAndEditsMarkThemStale) {
   Texture short_(4, 4, std::vector<std::uint8_t>(10, 7));
   EXPECT_EQ(short_.pixels().size(), 64u);
