@@ -1,6 +1,7 @@
 #include "character/choice/choose_char_scene.h"
 
 #include <string>
+#include <vector>
 
 #include "app/check_scene_device.h"
 #include "app/helping_hand.h"
@@ -12,6 +13,7 @@
 #include "platform/core/game_object.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
+#include "platform/render/texture.h"
 #include "platform/skeleton/skeleton_graphic.h"
 #include "platform/ui/button.h"
 
@@ -40,6 +42,12 @@ void BuildChooseCharScene(platform::Scene& /*scene*/) {
   AddPersistentObjects();
 
   const platform::AudioClipRef click = platform::AudioClip::Load(paths::kClick);
+
+  // Every picture of the screen decoded at once, held until the layout below has taken them.
+  std::vector<std::string> pictures = {paths::kChooseCharBackground, paths::kChooseCharCard,
+                                       paths::kNavHome};
+  for (int i = 1; i <= 9; ++i) pictures.push_back("UI/ChooseChar/char" + std::to_string(i));
+  const auto decoded = platform::Texture::LoadMany(pictures);
 
   // World positions of this canvas read as scene units, so the hint hand is placed in them.
   platform::Canvas* canvas = ui::MakeCanvas("Canvas");

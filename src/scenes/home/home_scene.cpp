@@ -1,6 +1,7 @@
 #include "scenes/home/home_scene.h"
 
 #include <string>
+#include <vector>
 
 #include "app/check_scene_device.h"
 #include "app/persistent_objects.h"
@@ -11,6 +12,7 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/core/game_object.h"
 #include "platform/render/camera.h"
+#include "platform/render/texture.h"
 #include "platform/ui/button.h"
 #include "scenes/home/home_scripts.h"
 #include "unlock/lock_item_manager.h"
@@ -50,6 +52,13 @@ void BuildHomeScene(platform::Scene& /*scene*/) {
   GameObject::Create("LockItemManager")->AddComponent<LockItemManager>();
 
   const platform::AudioClipRef click = platform::AudioClip::Load(paths::kClick);
+
+  // Every picture of the screen decoded at once, held until the layout below has taken them.
+  std::vector<std::string> pictures = {paths::kHomeBackground, paths::kHomeTitle,
+                                       paths::kHomeCheckOff, paths::kHomeInfoPanel,
+                                       paths::kPopupDim};
+  for (const char* b : paths::kHomeButtons) pictures.push_back(paths::HomeButton(b));
+  const auto decoded = platform::Texture::LoadMany(pictures);
 
   platform::Canvas* canvas = ui::MakeCanvas("Canvas");
   platform::Transform* root = canvas->transform();
