@@ -10,15 +10,14 @@
 #include "app/ui_kit.h"
 #include "character/char_scripts.h"
 #include "content_paths.h"
-#include "hair/strand_prefab.h"
 #include "hair/texture_manager.h"
 #include "hair/touch_controller.h"
+#include "hair/touch_controller_setup.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/game_object.h"
 #include "platform/core/prefab.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/render/camera.h"
-#include "platform/render/line_renderer.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/skeleton/skeleton_graphic.h"
@@ -116,25 +115,7 @@ TouchController* BuildSalonHelpers() {
 
   GameObject::Create("CharScripts")->AddComponent<CharScripts>();
 
-  GameObject* touchGo = GameObject::Create("TouchController");
-  auto* tc = touchGo->AddComponent<TouchController>();
-  tc->curlSound = Clip("Sounds/Curl");
-  tc->magicSound = Clip("Sounds/Magic");
-  tc->combSound = Clip("Sounds/Comb");
-  tc->windSound = Clip("Sounds/Wind");
-  tc->shaveSound = Clip("Sounds/Shave");
-  tc->trimmerSound = Clip("Sounds/Trimmer");
-  tc->growHairSound = Clip("Sounds/GrowHair");
-  tc->scissorsSound = Clip("Sounds/Scissors");
-  tc->waterSound = Clip("Sounds/Water");
-  tc->soapSound = Clip("Sounds/Soap");
-  tc->StarPar = MakePictureEffectPrefab("StarPar", content::kSparkle, 30, 0.6f);
-  tc->colorSmoke = MakePictureEffectPrefab("ColorSmoke", content::kColorSmoke, 30, 0.8f);
-  auto* line = GameObject::Create("CutLine")->AddComponent<platform::LineRenderer>();
-  line->widthMultiplier = 0.05f;
-  line->sortingOrder = 30;
-  tc->cutLineRenderer = line;
-  return tc;
+  return MakeTouchController();
 }
 
 void BuildRoom() {
