@@ -46,7 +46,8 @@ inline float SinOfSignedAngle(platform::Vector2 a, platform::Vector2 b) {
   if (!(denom >= 1e-15f)) return 0.0f;
   const float inv = 1.0f / denom;
   const float cross = a.x * b.y - a.y * b.x;
-  const float sine = std::fmin(std::fabs(cross) * inv, 1.0f);
+  float sine = std::fabs(cross) * inv;
+  sine = sine > 1.0f ? 1.0f : sine;
   float c = (a.x * b.x + a.y * b.y) * inv;
   c = c < -1.0f ? -1.0f : (c > 1.0f ? 1.0f : c);
   const float t = c < 0.0f ? 3.14159265f - sine : sine;

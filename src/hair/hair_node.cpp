@@ -121,7 +121,7 @@ bool IsUpsideDown(const platform::Transform* t) {
   if (q.x == 0.0f && q.y == 0.0f) {
     const double w = q.w, z = q.z;
     const double n = w * w + z * z;
-    static const double kCos175 = std::cos(175.0 / 180.0 * 3.14159265358979323846);
+    constexpr double kCos175 = -0.99619469809174553;  // cos(175 degrees)
     return n > 0.0 && (w * w - z * z) / n < kCos175;
   }
   const float world = t->WorldZAngle();
