@@ -150,6 +150,8 @@ TEST_F(AdsTest, EveryRequestIsChildDirected) {
   for (auto& r : log) {
     EXPECT_TRUE(r.tagForChildDirectedTreatment);
     EXPECT_EQ(r.extras.at("color_bg"), "9B30FF");
+    EXPECT_EQ(r.keywords, std::vector<std::string>{"game"});
+    EXPECT_EQ(r.testDevices.size(), 8u);
   }
 }
 
