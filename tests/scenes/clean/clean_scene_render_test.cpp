@@ -113,5 +113,26 @@ TEST_F(CleanSceneRenderTest, RoomWithTheCharacterTheTutorialAndTheShower) {
   EXPECT_EQ(SavedStep(), 3);
 }
 
+TEST_F(CleanSceneRenderTest, ABoyStandsOnHisOwnMark) {
+  HeadlessRender render(rt);
+  ASSERT_TRUE(render.ok()) << render.error();
+  rt.settings().SetInt(GlobalValue::HasReachCleanScene, 1);
+  LoadRoom("char5");
+  const Image empty = render.RenderFrame();
+  ASSERT_TRUE(WaitForArrival());
+  rt.RunFrames(30);
+  const Image arrived = render.RenderFrame();
+  EXPECT_TRUE(WritePng(ShotPath("clean_scene_boy.png"), arrived));
+  const Vector2 face = WorldToScreen(kCleanBoyMark + platform::Vector3{0, 1.4f, 0});
+  EXPECT_GT(Difference(MeanAround(arrived, face, 30), MeanAround(empty, face, 30)), 0.15f);
+  // A later visit: no hand anywhere, every tool drawn unshaded.
+  const Vector2 comb = ScreenPointOf("Tool_Comb");
+  const Vector2 soap = ScreenPointOf("Tool_Soap");
+  EXPECT_LT(Difference(MeanAround(arrived, comb + Vector2{0, 60}, 8),
+                       MeanAround(arrived, soap + Vector2{0, 60}, 8)),
+            0.1f)
+      << "the rims of two free tools look alike";
+}
+
 }  // namespace
 }  // namespace salon::clean_test
