@@ -107,7 +107,9 @@ void AdsManager::RequestRewardBasedVideo() {
 }
 
 bool AdsManager::IsLoadedInterstitial() const {
-  return interstitial && _is_loaded_inter;
+  // The flag alone can be stale: a load answer of a replaced interstitial may land after the
+  // replacement. Asking the ad too means a caller never waits for an ad that cannot show.
+  return interstitial && _is_loaded_inter && interstitial->IsLoaded();
 }
 
 bool AdsManager::IsLoadedRewardedVideo() const {

@@ -215,6 +215,17 @@ TEST_F(AdsTest, InterstitialWithoutFillNeverHoldsUpTheCaller) {
   EXPECT_TRUE(AdsManager::instance->IsLoadedInterstitial());
 }
 
+TEST_F(AdsTest, StaleLoadedFlagFromAReplacedInterstitialDoesNotHoldUpTheCaller) {
+  UseFill(0);
+  AdsManager::instance->destroyInterstitial();
+  AdsManager::instance->RequestInterstitial();
+  AdNetwork::Flush();
+  AdsManager::_is_loaded_inter = true;  // what a late answer for the replaced one leaves
+  EXPECT_FALSE(AdsManager::instance->IsLoadedInterstitial());
+  bridge->ShowInterstitialAds("PhotoScene_OK_Button");
+  EXPECT_EQ(events, std::vector<std::string>{"success"});
+}
+
 TEST_F(AdsTest, ClosedInterstitialAsksForTheNextOne) {
   bridge->ShowInterstitialAds("CutScene_Next_Button");
   EXPECT_FALSE(AdsManager::instance->IsLoadedInterstitial());
