@@ -21,6 +21,7 @@
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/skeleton/skeleton_graphic.h"
+#include "scenes/clean/clean_scene.h"
 #include "scenes/cut/cut_scene_controller.h"
 #include "scenes/cut/cut_stroke_surface.h"
 #include "scenes/cut/select_color.h"
@@ -54,8 +55,6 @@ constexpr Vector2 kToolSize{150, 150};
 constexpr Vector3 kTabScale{1.6f, 1.2f, 1};
 constexpr Vector2 kBackAt{-430, 840}, kNextAt{430, 840};
 constexpr float kHandScale = 0.7f;
-// Where the character stands while styled (scene units).
-constexpr Vector3 kCharacterStand{0, -0.6f, 0};
 
 platform::AudioClipRef Clip(const char* path) {
   return platform::AudioClip::Load(path);
@@ -275,7 +274,8 @@ void BuildCutScene(platform::Scene& /*scene*/) {
   TouchController* touch = BuildSalonHelpers();
 
   GameObject* stand = GameObject::Create("MyCharPos");
-  stand->transform()->SetPosition(kCharacterStand);
+  // Where the clean scene leaves the character.
+  stand->transform()->SetPosition(GlobalValue::isCharacterMale() ? kCleanBoyMark : kCleanGirlMark);
 
   // The buttons subscribe to the controller's broadcast at their start, before the controller's
   // own start runs the first tutorial step, so the controller's object comes last.

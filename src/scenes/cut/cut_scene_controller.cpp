@@ -225,11 +225,9 @@ void CutSceneController::EnablePopupCheck() {
 }
 
 void CutSceneController::DisablePopupCheck(platform::AudioClipRef click) {
-  if (UnlockPopupManager* popup = UnlockPopupManager::instance.get()) {
-    popup->DisablePopupCheck();
-  } else if (PopupCheckTool) {
+  // The popup's own close (on the same button) raises its notification and hides its dimmer.
+  if (PopupCheckTool)
     platform::Tween::LocalMoveX(PopupCheckTool->transform(), kPanelClosed, kSlideSeconds);
-  }
   ui::PlayClick(click);
 }
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "app/scene_controller.h"
 #include "app/tool_bar_highlight.h"
 #include "hair/texture_manager.h"
 #include "platform/ui/ui_image.h"
+#include "scenes/clean/clean_scene.h"
 #include "scenes/cut/cut_scene_fixture.h"
 #include "services/ads_manager.h"
 #include "unlock/unlock_popup_manager.h"
@@ -116,8 +118,12 @@ TEST_F(CutSceneTest, LockedToolPressOpensTheUnlockPopupInsteadOfPickingIt) {
   EXPECT_NE(GlobalValue::CurrentPickedTool, ToolEnum::Tool_Straightener);
   EXPECT_FLOAT_EQ(UnlockPopupManager::instance->transform()->localPosition().x,
                   UnlockPopupManager::kOpenX);
-  // Closing unlocks nothing.
+  // Closing unlocks nothing, and tells once that the popup closed.
+  int closes = 0;
+  UnlockPopupManager::instance->OnCloseUnlockPopup.Add([&closes] { ++closes; });
   Tap(UnlockPopupManager::instance->closeButton->gameObject());
+  EXPECT_EQ(closes, 1);
+  EXPECT_FALSE(UnlockPopupManager::instance->GreyBG_PopupUnlockItem->activeSelf());
   EXPECT_FLOAT_EQ(UnlockPopupManager::instance->transform()->localPosition().x,
                   UnlockPopupManager::kClosedX);
   EXPECT_TRUE(lock->activeSelf());
@@ -216,6 +222,36 @@ TEST_F(CutSceneTest, NextWithNoAdvertisementStillLoadsTheMakeUpRoom) {
   EXPECT_EQ(GlobalValue::currentScene, SceneType::MAKE_UP_SCENE);
   // The character walks on with its hair.
   EXPECT_NE(GameObject::Find("MyChar"), nullptr);
+}
+
+TEST_F(CutSceneTest, TheCharacterWalksInFromTheCleanSceneWithItsHair) {
+  RegisterCleanScene(rt.scenes());
+  platform::PlayerPrefs::SetInt(GlobalValue::HasReachCleanScene, 1);
+  platform::PlayerPrefs::SetInt(GlobalValue::HasReachCutScene, 1);
+  rt.LoadScene(kCleanSceneName);
+  ASSERT_TRUE(rt.RunUntil([] { return GlobalValue::hasReachStablePosition; }, 1200));
+  rt.RunUntil([] { return CharScripts::instance && CharScripts::instance->hasInitedHair; }, 300);
+  CharScripts* chars = CharScripts::instance.get();
+  GameObject* character = GameObject::Find("MyChar");
+  ASSERT_NE(character, nullptr);
+  const size_t strands = chars->ListMyRope.size();
+
+  LoadSalonScene(kCutSceneName);
+  rt.RunFrames(5);
+  ASSERT_TRUE(CutSceneController::instance);
+  EXPECT_EQ(CharScripts::instance.get(), chars) << "the character holder of the clean scene stays";
+  EXPECT_EQ(GameObject::Find("MyChar"), character);
+  EXPECT_EQ(CharScripts::instance->ListMyRope.size(), strands);
+  // It goes on standing where the clean scene put it.
+  rt.RunSeconds(1.0f);
+  EXPECT_NEAR(character->transform()->position().x, kCleanGirlMark.x, 0.25f);
+  EXPECT_NEAR(character->transform()->position().y, kCleanGirlMark.y, 0.25f);
+  // The hair still answers the tools here.
+  OpenAndPick("Tool_Scissors_Straight");
+  const int before = TotalHairNodes();
+  const Vector2 at = MidHair();
+  rt.DragWorld({at.x - 0.4f, at.y}, {at.x + 0.4f, at.y}, 12);
+  EXPECT_LT(TotalHairNodes(), before);
 }
 
 TEST_F(CutSceneTest, BackReturnsToTheCleanScene) {
