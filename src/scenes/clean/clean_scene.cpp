@@ -14,13 +14,13 @@
 #include "hair/strand_prefab.h"
 #include "hair/texture_manager.h"
 #include "hair/touch_controller.h"
+#include "hair/touch_controller_setup.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/game_object.h"
 #include "platform/core/prefab.h"
 #include "platform/core/transform.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/render/camera.h"
-#include "platform/render/line_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
@@ -149,22 +149,6 @@ platform::PrefabRef DirtTemplate(int i) {
   });
 }
 
-TouchController* BuildTouch() {
-  GameObject* go = GameObject::Create("TouchController");
-  auto* tc = go->AddComponent<TouchController>();
-  tc->combSound = platform::AudioClip::Load("Sounds/Comb");
-  tc->windSound = platform::AudioClip::Load("Sounds/Wind");
-  tc->waterSound = platform::AudioClip::Load("Sounds/Water");
-  tc->soapSound = platform::AudioClip::Load("Sounds/Soap");
-  tc->StarPar = MakePictureEffectPrefab("StarPar", content::kSparkle, 30, 0.6f);
-  GameObject* cutLine = GameObject::Create("CutLine");
-  auto* line = cutLine->AddComponent<platform::LineRenderer>();
-  line->widthMultiplier = 0.05f;
-  line->sortingOrder = 30;
-  tc->cutLineRenderer = line;
-  return tc;
-}
-
 platform::ParticleSystem* BuildRain(platform::Transform* shower) {
   GameObject* go = GameObject::Create("Rain", shower);
   go->transform()->SetLocalPosition({kRainOffset.x, kRainOffset.y, 0});
@@ -194,7 +178,7 @@ void BuildCleanScene(platform::Scene& /*scene*/) {
   cam->AddComponent<platform::Camera>();
 
   EnsurePersistentHolders();
-  TouchController* touch = BuildTouch();
+  TouchController* touch = MakeTouchController();
   const platform::AudioClipRef click = platform::AudioClip::Load("Sounds/Click");
 
   WorldPicture("Room", content::kCleanRoom, {0, 0, 0}, -100);
