@@ -182,11 +182,14 @@ void BM_FullHead_RuntimeFrameAndLines(benchmark::State& state) {
   PrepareRuntime(rt);
   head.StartComb();
   long long frame = 0;
+  const long long before = gAllocations.load();
   // The controllers draw their lines in their own after-update step.
   for (auto _ : state) {
     rt.Frame(kDt);
     head.CombStep(frame++);
   }
+  state.counters["allocs_per_frame"] = benchmark::Counter(
+      static_cast<double>(gAllocations.load() - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_FullHead_RuntimeFrameAndLines);
 
