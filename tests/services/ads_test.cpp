@@ -226,6 +226,39 @@ TEST_F(AdsTest, StaleLoadedFlagFromAReplacedInterstitialDoesNotHoldUpTheCaller) 
   EXPECT_EQ(events, std::vector<std::string>{"success"});
 }
 
+// Only the lines of the advertising road, in the order they were logged.
+std::vector<std::string> AdLines(const TestRuntime& rt, const std::vector<std::string>& known) {
+  std::vector<std::string> out;
+  for (auto& l : rt.logs())
+    for (auto& k : known)
+      if (l.text == k) out.push_back(l.text);
+  return out;
+}
+
+TEST_F(AdsTest, WatchedVideoAndShownInterstitialLogTheirTextsInOrder) {
+  const std::vector<std::string> video = {
+      "HandleRewardBasedVideo Opened event received",
+      "HandleRewardBasedVideo Started event received",
+      "HandleRewardBasedVideo Rewarded event received for 1 coins",
+      "onRewardedVideoEvent parent",
+      "unlock item ok",
+      "HandleRewardBasedVideo Closed event received",
+      "unlock item false",
+  };
+  rt.ClearLogs();
+  bridge->RequestAds();
+  Deliver();
+  EXPECT_EQ(AdLines(rt, video), (std::vector<std::string>{video[0], video[1], video[2], video[3],
+                                                          video[4], video[5], video[3], video[6]}));
+  const std::vector<std::string> interstitial = {
+      "ShowInterstitial", "***** show ads *****", "HandleInterstitialOpened event received",
+      "HandleInterstitialClosed event received", "ads onInterstitialEvent parrent"};
+  rt.ClearLogs();
+  bridge->ShowInterstitialAds("PhotoScene_Gallery_Button");
+  Deliver();
+  EXPECT_EQ(AdLines(rt, interstitial), interstitial);
+}
+
 TEST_F(AdsTest, ClosedInterstitialAsksForTheNextOne) {
   bridge->ShowInterstitialAds("CutScene_Next_Button");
   EXPECT_FALSE(AdsManager::instance->IsLoadedInterstitial());
