@@ -197,7 +197,11 @@ ToolBar BuildToolBar(platform::Transform* canvas, CutSceneController* controller
     GameObject* row = ui::MakeRect(panel->transform(), std::string("Tools_") + tab.tab, ui::kCentre,
                                    {0, kToolRowY + 700}, {1080, 180})
                           ->gameObject();
-    const float first = -kToolSpacing * static_cast<float>(tab.tools.size() - 1) / 2;
+    // The row is centred on the tools this character sees (the boys' own tools stand last).
+    const bool boy = GlobalValue::isCharacterMale();
+    int shown = 0;
+    for (const auto& entry : tab.tools) shown += (boy || !entry.boysOnly) ? 1 : 0;
+    const float first = -kToolSpacing * static_cast<float>(shown - 1) / 2;
     for (size_t i = 0; i < tab.tools.size(); ++i) {
       const CutToolEntry& entry = tab.tools[i];
       GameObject* tool = MakeTool(row->transform(), entry,
