@@ -3,6 +3,7 @@
 #include "content_paths.h"
 #include "hair/strand_prefab.h"
 #include "hair/touch_controller.h"
+#include "hair/wind_effect.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/game_object.h"
 #include "platform/render/line_renderer.h"
@@ -28,6 +29,8 @@ TouchController* MakeTouchController() {
   line->widthMultiplier = 0.05f;
   line->sortingOrder = 30;
   tc->cutLineRenderer = line;
+  // The strands find the dryer's wind by its name while the dryer or the spray blows.
+  CreateWindPar();
   return tc;
 }
 
