@@ -10,8 +10,7 @@
 #include "hair/strand_prefab.h"
 #include "hair/texture_manager.h"
 #include "hair/touch_controller.h"
-#include "hair/wind_effect.h"
-#include "platform/audio/audio_clip.h"
+#include "hair/touch_controller_setup.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
 #include "platform/core/input_state.h"
@@ -19,7 +18,6 @@
 #include "platform/core/transform.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/render/camera.h"
-#include "platform/render/line_renderer.h"
 #include "platform/render/material.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
@@ -107,10 +105,6 @@ HairController* MakeStrand(platform::Transform* anchor, int index, bool back,
   hc->UpdateTextureForHair();
   hc->EnablePhysicOnHair();
   return hc;
-}
-
-platform::AudioClipRef Clip(const char* path) {
-  return platform::AudioClip::Load(path);
 }
 
 }  // namespace
@@ -218,26 +212,7 @@ void BuildHairLabScene(platform::Scene& /*scene*/) {
   sound->musicAudioSource = music;
   sound->minigameBGAudioSource = minigame;
 
-  GameObject* touchGo = GameObject::Create("TouchController");
-  auto* tc = touchGo->AddComponent<TouchController>();
-  tc->curlSound = Clip("Sounds/Curl");
-  tc->magicSound = Clip("Sounds/Magic");
-  tc->combSound = Clip("Sounds/Comb");
-  tc->windSound = Clip("Sounds/Wind");
-  tc->shaveSound = Clip("Sounds/Shave");
-  tc->trimmerSound = Clip("Sounds/Trimmer");
-  tc->growHairSound = Clip("Sounds/GrowHair");
-  tc->scissorsSound = Clip("Sounds/Scissors");
-  tc->waterSound = Clip("Sounds/Water");
-  tc->soapSound = Clip("Sounds/Soap");
-  tc->StarPar = MakePictureEffectPrefab("StarPar", "Effects/Sparkle", 30, 0.6f);
-  tc->colorSmoke = MakePictureEffectPrefab("ColorSmoke", "Effects/ColorSmoke", 30, 0.8f);
-  GameObject* cutLine = GameObject::Create("CutLine");
-  auto* line = cutLine->AddComponent<platform::LineRenderer>();
-  line->widthMultiplier = 0.05f;
-  line->sortingOrder = 30;
-  line->material()->SetColor("_Color", Color::white());
-  tc->cutLineRenderer = line;
+  TouchController* tc = MakeTouchController();
 
   // The picker button: touches that start on it do not reach the hair.
   GameObject* picker =
@@ -265,8 +240,6 @@ void BuildHairLabScene(platform::Scene& /*scene*/) {
   auto* controller = lab->AddComponent<HairLabScene>();
   controller->pickerIcon = picker->GetComponent<platform::SpriteRenderer>();
 
-  // The dryer's wind, found by the strands by its name.
-  CreateWindPar();
   // The shower head with its rain, shown only while the shower is used.
   GameObject* shower = GameObject::Create("LabShower");
   GameObject* showerHead =
