@@ -124,6 +124,10 @@ struct FailCase {
   float fill;
   bool reachable;
 };
+// Printed by name: test names must not carry addresses.
+void PrintTo(const FailCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class UnlockPopupFailTest : public UnlockPopupTest,
                             public ::testing::WithParamInterface<FailCase> {};

@@ -112,6 +112,11 @@ struct StrokeCase {
   std::vector<StrokeRow> rows;
 };
 
+// Printed by name: test names must not carry addresses.
+void PrintTo(const StrokeCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class StrokeTableTest : public CutSceneControllerTest,
                         public ::testing::WithParamInterface<StrokeCase> {};
 
