@@ -1,10 +1,14 @@
 // The smallest SDL2 program that shows something: a window, a renderer, one presented frame,
-// quit. The start-up benchmark measures the game against it.
+// quit. The start-up benchmark measures the game against it. `minimal_sdl_program N` presents N
+// frames instead (to tell what the video driver itself costs over time).
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
-int main(int, char**) {
+int main(int argc, char** argv) {
+  const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1;
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "SDL_Init: %s\n", SDL_GetError());
     return 1;
@@ -24,12 +28,14 @@ int main(int, char**) {
     SDL_Quit();
     return 1;
   }
-  SDL_Event e;
-  while (SDL_PollEvent(&e)) {
+  for (int i = 0; i < frames; ++i) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+    }
+    SDL_SetRenderDrawColor(renderer, 252, 228, 236, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderPresent(renderer);
   }
-  SDL_SetRenderDrawColor(renderer, 252, 228, 236, 255);
-  SDL_RenderClear(renderer);
-  SDL_RenderPresent(renderer);
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
   SDL_Quit();
