@@ -12,38 +12,17 @@
 #include "platform/render/particle_system.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
+#include "scenes/cut/hanging_link.h"
 #include "support/test_runtime.h"
 
 using namespace salon;
+using cut_test::Link;
+using cut_test::MakeLink;
 using platform::Color;
 using platform::GameObject;
 using testing_support::TestRuntime;
 
 namespace {
-
-// A hanging link as the scene builds one: the link under the object that draws its line, and
-// beside that, as the second child of the group, the object with the link's collider.
-struct Link {
-  GameObject* link = nullptr;
-  platform::CircleCollider2D* collider = nullptr;
-  platform::LineRenderer* line = nullptr;
-  platform::Rigidbody2D* body = nullptr;
-};
-
-Link MakeLink(const std::string& name, bool withParticles) {
-  Link l;
-  GameObject* group = GameObject::Create(name);
-  GameObject* rope = GameObject::Create("Rope", group->transform());
-  l.line = rope->AddComponent<platform::LineRenderer>();
-  l.line->material()->SetColor("_Color", Color(1, 0, 0, 1));
-  GameObject* colliderGo = GameObject::Create("LinkCollider", group->transform());
-  l.collider = colliderGo->AddComponent<platform::CircleCollider2D>();
-  l.link = GameObject::Create("Link", rope->transform());
-  l.link->SetTag("Link");
-  l.body = l.link->AddComponent<platform::Rigidbody2D>();
-  if (withParticles) l.link->AddComponent<platform::ParticleSystem>();
-  return l;
-}
 
 class CutSceneControllerTest : public ::testing::Test {
  protected:

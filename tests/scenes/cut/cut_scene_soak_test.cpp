@@ -5,6 +5,7 @@
 
 #include "platform/core/random.h"
 #include "scenes/cut/cut_scene_fixture.h"
+#include "scenes/cut/hanging_link.h"
 #include "unlock/unlock_popup_manager.h"
 
 namespace cut_test {
@@ -13,6 +14,9 @@ namespace {
 TEST_F(CutSceneFixture, TenThousandFramesOfRandomStrokesWithRandomTools) {
   CutSceneController* c = Open(true, R"(["Tool_Braid"])");
   ASSERT_NE(c, nullptr);
+  // Hanging links for the spray and the dryer to act on.
+  const Link sparkly = MakeLink("Garland", true);
+  const Link plain = MakeLink("Ribbon", false);
   std::vector<std::string> tools;
   for (const auto& tab : CutToolTabs())
     for (const auto& e : tab.tools) tools.push_back(e.objectName);
@@ -21,6 +25,7 @@ TEST_F(CutSceneFixture, TenThousandFramesOfRandomStrokesWithRandomTools) {
   platform::RandomSource random(20261223);
   int frames = 0;
   int strokes = 0;
+  std::string lastStrokeTool;
   const int kFrames = 10000;
   while (frames < kFrames) {
     const std::string tool =
@@ -57,6 +62,7 @@ TEST_F(CutSceneFixture, TenThousandFramesOfRandomStrokesWithRandomTools) {
       const Vector2 from{random.Range(-2.5f, 2.5f), random.Range(-3.0f, 3.5f)};
       const Vector2 to{random.Range(-2.5f, 2.5f), random.Range(-3.0f, 3.5f)};
       const int len = random.Range(2, 40);
+      lastStrokeTool = GlobalValue::TOOL_USING;
       rt.DragWorld(from, to, len);
       frames += len + 2;
       ++strokes;
@@ -70,6 +76,17 @@ TEST_F(CutSceneFixture, TenThousandFramesOfRandomStrokesWithRandomTools) {
   // The scene is still whole and usable.
   ASSERT_TRUE(CutSceneController::instance);
   EXPECT_TRUE(CharScripts::instance && CharScripts::instance->myChar);
+  // The last stroke left the sparkly links as its tool leaves them: the dryer lets them fall,
+  // the spray and every other tool still them; links without particles are never touched.
+  EXPECT_FLOAT_EQ(sparkly.body->gravityScale(), lastStrokeTool == "Tool_Wind2" ? 20.0f : 0.0f)
+      << lastStrokeTool;
+  if (lastStrokeTool == "Tool_Wind2") {
+    EXPECT_TRUE(GlobalValue::is20);
+  }
+  if (lastStrokeTool == "Tool_Spray") {
+    EXPECT_FALSE(GlobalValue::is20);
+  }
+  EXPECT_FLOAT_EQ(plain.body->gravityScale(), 1);
   for (const auto& line : rt.logs()) EXPECT_NE(line.level, platform::LogLevel::Error) << line.text;
 }
 
