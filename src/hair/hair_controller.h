@@ -20,6 +20,7 @@
 #include "platform/render/gradient.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/material.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
 
@@ -277,6 +278,8 @@ class HairController : public platform::Component {
 
   bool subscribedSceneLoaded_ = false;
   bool reportedNoBubbles_ = false;
+  // The particle systems of `windPar`, found with it.
+  std::vector<platform::Ref<platform::ParticleSystem>> windStreams_;
 };
 
 }  // namespace salon

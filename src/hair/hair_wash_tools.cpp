@@ -98,8 +98,10 @@ void HairController::UpdateHair_OnWind() {
   if (!tc) return;
   tc->PlaySound();
   AimWindEffect();
-  // Every blowing frame starts its own clearing pass; they run side by side.
-  StartRoutine(Coroutine_DestroyBubble());
+  // Every blowing frame starts its own clearing pass; they run side by side. A strand without
+  // bubbles would end its pass after the first wait (only the soap adds bubbles, and not while
+  // the dryer blows), so none is started for it.
+  if (hasBubbleInHair) StartRoutine(Coroutine_DestroyBubble());
   SetLineTint(Color::white());
   previousHairState = HairState::WindOn;
   DisablePhysicOnHair();
@@ -126,10 +128,16 @@ void HairController::UpdateHair_OnWind() {
 }
 
 void HairController::AimWindEffect() {
-  if (!windPar) windPar = platform::GameObject::Find("WindPar");
-  if (!windPar) return;
-  for (auto* ps : windPar->GetComponentsInChildren<platform::ParticleSystem>(true))
-    if (!ps->isEmitting()) ps->Play();
+  if (!windPar) {
+    windPar = platform::GameObject::Find("WindPar");
+    if (!windPar) return;
+    // Looked up once per wind object, not on every blowing frame.
+    windStreams_.clear();
+    for (auto* ps : windPar->GetComponentsInChildren<platform::ParticleSystem>(true))
+      windStreams_.emplace_back(ps);
+  }
+  for (auto& ps : windStreams_)
+    if (ps && !ps->isEmitting()) ps->Play();
   platform::Transform* t = windPar->transform();
   const Vector3 at = t->position();
   // Right in front of the face the wind blows toward the viewer; elsewhere it aims at the face.
