@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/game_logger.h"
 #include "app/global_value.h"
 #include "app/scene_controller.h"
 #include "app/sound_controller.h"
@@ -13,15 +12,12 @@
 #include "hair/hair_controller.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
-#include "platform/core/runtime.h"
 #include "platform/core/transform.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/skeleton/skeleton_animation.h"
-#include "platform/skeleton/skeleton_data.h"
-#include "platform/skeleton/skeleton_graphic.h"
 #include "platform/storage/settings_store.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/rect_transform.h"
@@ -126,7 +122,6 @@ void CutSceneController::Start() {
         if (platform::CircleCollider2D* c = LinkCollider(link.get()); c && !c->enabled())
           c->SetEnabled(true);
 
-  Ref<CutSceneController> self(this);
   if (backBtn) backBtn->onClickEvent.Add(this, &CutSceneController::BackClick);
   if (nextBtn) nextBtn->onClickEvent.Add(this, &CutSceneController::NextClick);
   if (closeColorPopupBtn)
@@ -326,11 +321,10 @@ void CutSceneController::TurnWindOff1() {
         body->SetGravityScale(kDryerLinkGravity);
 }
 
-void CutSceneController::SetLinkCollidersEnabled(bool on, bool onlyWithParticles) {
-  for (auto& link : ListLink) {
-    if (!link || (onlyWithParticles && !HasParticles(link.get()))) continue;
-    if (platform::CircleCollider2D* c = LinkCollider(link.get())) c->SetEnabled(on);
-  }
+void CutSceneController::SetLinkCollidersEnabled(bool on) {
+  for (auto& link : ListLink)
+    if (platform::CircleCollider2D* c = link ? LinkCollider(link.get()) : nullptr)
+      c->SetEnabled(on);
 }
 
 void CutSceneController::SetNavigationButtonOne(bool on) {
@@ -345,7 +339,7 @@ void CutSceneController::TouchBegin() {
     source->loop = true;
     source->Play();
   }
-  SetLinkCollidersEnabled(tool == kDryer, false);
+  SetLinkCollidersEnabled(tool == kDryer);
 }
 
 void CutSceneController::TouchMove() {
@@ -384,7 +378,7 @@ void CutSceneController::TouchEnd() {
     TurnWindOff();
   } else if (tool == kDryer) {
     RefreshLinks();
-    SetLinkCollidersEnabled(true, false);
+    SetLinkCollidersEnabled(true);
     if (source) {
       source->Stop();
       source->clip = nullptr;

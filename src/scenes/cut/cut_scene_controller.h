@@ -111,7 +111,8 @@ class CutSceneController : public FlowController {
   platform::Routine FirstTutorialStep();
   void OpenWayOutAfterTutorial(int step);
   void RefreshLinks();
-  void SetLinkCollidersEnabled(bool on, bool onlyWithParticles);
+  // Every link's collider, with or without particles.
+  void SetLinkCollidersEnabled(bool on);
   void SetNavigationButtonOne(bool on);
   void LoadScene(const std::string& sceneName);
   void SubscribeInterstitial(bool on);
