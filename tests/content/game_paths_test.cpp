@@ -14,6 +14,9 @@
 #include "hair/simple_pool.h"
 #include "hair/strand_prefab.h"
 #include "hair/texture_manager.h"
+#include "hair/touch_controller.h"
+#include "hair/touch_controller_setup.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/core/engine.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
@@ -121,6 +124,28 @@ TEST_F(GamePathsTest, EveryStrandEffectShowsAPicture) {
   }
   EXPECT_EQ(empty.size(), 0u) << "effects without a picture:" << Join(empty);
   EXPECT_FALSE(rt.Logged("missing")) << "a picture was reported missing";
+}
+
+// The salon scenes' touch controller: every tool clip and the finger's effects.
+TEST_F(GamePathsTest, TouchControllerSetUpFindsEveryToolSoundAndEffect) {
+  TouchController* tc = MakeTouchController();
+  ASSERT_TRUE(tc);
+  const std::pair<const char*, platform::AudioClipRef> clips[] = {
+      {"curl", tc->curlSound},     {"magic", tc->magicSound},       {"comb", tc->combSound},
+      {"wind", tc->windSound},     {"shave", tc->shaveSound},       {"trimmer", tc->trimmerSound},
+      {"grow", tc->growHairSound}, {"scissors", tc->scissorsSound}, {"water", tc->waterSound},
+      {"soap", tc->soapSound},
+  };
+  std::vector<std::string> missing;
+  for (const auto& [what, clip] : clips)
+    if (!clip || clip->length() <= 0) missing.push_back(std::string(what) + " sound");
+  for (const auto& [what, prefab] :
+       {std::pair{"sparkle", tc->StarPar}, std::pair{"colour smoke", tc->colorSmoke}}) {
+    GameObject* go = prefab ? platform::Instantiate(prefab) : nullptr;
+    auto* sr = go ? go->GetComponentInChildren<platform::SpriteRenderer>(true) : nullptr;
+    if (!sr || !sr->sprite) missing.push_back(what);
+  }
+  EXPECT_EQ(missing.size(), 0u) << "missing:" << Join(missing);
 }
 
 TEST_F(GamePathsTest, EveryCharacterHasItsSkeletonTemplateAndDefaultHairstyle) {
