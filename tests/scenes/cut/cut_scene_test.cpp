@@ -254,6 +254,21 @@ TEST_F(CutSceneTest, TheCharacterWalksInFromTheCleanSceneWithItsHair) {
   EXPECT_LT(TotalHairNodes(), before);
 }
 
+TEST_F(CutSceneTest, TheComingSoonRoomLeadsBackToTheCutScene) {
+  Open(true);
+  AdsManager::instance->destroyInterstitial();
+  Tap(CutSceneController::instance->nextBtn->gameObject());
+  rt.RunFrames(5);
+  GameObject* back = GameObject::Find("BackBtn");
+  ASSERT_NE(back, nullptr);
+  ASSERT_NE(platform::FindObjectOfType<MakeUpPlaceholder>(), nullptr);
+  Tap(back);
+  rt.RunFrames(5);
+  EXPECT_TRUE(CutSceneController::instance);
+  EXPECT_EQ(GlobalValue::currentScene, SceneType::CUT_SCENE);
+  EXPECT_EQ(platform::FindObjectOfType<MakeUpPlaceholder>(), nullptr);
+}
+
 TEST_F(CutSceneTest, BackReturnsToTheCleanScene) {
   Open(true);
   GlobalValue::CurrentPickedTool = ToolEnum::Tool_Curl;
