@@ -92,6 +92,25 @@ TEST_F(CutSceneTest, LaterVisitLeavesEveryToolAndTheWayOutPressable) {
   EXPECT_EQ(GlobalValue::TOOL_USING, "");
 }
 
+TEST_F(CutSceneTest, TheRazorIsOnTheBarForBoysOnly) {
+  for (const char* id : {"char7", "char3"}) {
+    SCOPED_TRACE(id);
+    GlobalValue::sttCHAR = id;
+    Open(true);
+    GameObject* razor = Tool("Tool_Razor");
+    ASSERT_NE(razor, nullptr);
+    EXPECT_EQ(razor->activeSelf(), GlobalValue::isCharacterMale());
+    // The row stays centred on what is shown.
+    const float left = Tool("Tool_Scissors_Thining")->transform()->localPosition().x;
+    const float right = Tool(GlobalValue::isCharacterMale() ? "Tool_Razor" : "Tool_Trimmer")
+                            ->transform()
+                            ->localPosition()
+                            .x;
+    EXPECT_NEAR(left + right, 0, 1e-3);
+    if (CharScripts::instance) platform::DestroyImmediate(CharScripts::instance->gameObject());
+  }
+}
+
 TEST_F(CutSceneTest, PickingAToolHighlightsItAndPressingItAgainReplaysItsEntrance) {
   CutSceneController* c = Open(true);
   OpenAndPick("Tool_Curl");
