@@ -97,15 +97,33 @@ void LineRenderer::AppendStrip(DrawList& list, const TextureRef& texture, BlendM
   DrawVertex* out = mesh.vertices;
   // Points come in order along the line, so the gradient is read with cursors instead of a
   // search per vertex.
-  const auto& ck = colorGradient.colorKeys();
-  const auto& ak = colorGradient.alphaKeys();
-  size_t ci = 0, ai = 0;
+  // Plain pointers and counts: the vertex colour bytes written below may alias anything, so
+  // values read through the member vectors would be loaded again after every vertex.
+  const GradientColorKey* ck = colorGradient.colorKeys().data();
+  const size_t ckn = colorGradient.colorKeys().size();
+  const GradientAlphaKey* ak = colorGradient.alphaKeys().data();
+  const size_t akn = colorGradient.alphaKeys().size();
+  const WidthKey* wk = widthCurve.data();
+  const size_t wkn = widthCurve.size();
+  const float widthScale = widthMultiplier;
+  size_t ci = 0, ai = 0, wi = 0;
+  // WidthAt with a cursor: the points come in order along the line.
+  auto widthAt = [&](float t) {
+    if (wkn == 0) return widthScale;
+    if (t <= wk[0].time) return wk[0].value * widthScale;
+    while (wi + 1 < wkn && wk[wi + 1].time < t) ++wi;
+    if (wi + 1 == wkn) return wk[wkn - 1].value * widthScale;
+    const WidthKey& a = wk[wi];
+    const WidthKey& b = wk[wi + 1];
+    const float u = b.time > a.time ? (t - a.time) / (b.time - a.time) : 0;
+    return (a.value + (b.value - a.value) * u) * widthScale;
+  };
   auto colorAt = [&](float t) {
     Color c = Color::white();
-    if (!ck.empty()) {
-      while (ci + 1 < ck.size() && ck[ci + 1].time < t) ++ci;
+    if (ckn > 0) {
+      while (ci + 1 < ckn && ck[ci + 1].time < t) ++ci;
       const auto& a = ck[ci];
-      if (t <= a.time || ci + 1 == ck.size()) {
+      if (t <= a.time || ci + 1 == ckn) {
         c = a.color;
       } else {
         const auto& b = ck[ci + 1];
@@ -114,10 +132,10 @@ void LineRenderer::AppendStrip(DrawList& list, const TextureRef& texture, BlendM
       }
     }
     float alpha = 1;
-    if (!ak.empty()) {
-      while (ai + 1 < ak.size() && ak[ai + 1].time < t) ++ai;
+    if (akn > 0) {
+      while (ai + 1 < akn && ak[ai + 1].time < t) ++ai;
       const auto& a = ak[ai];
-      if (t <= a.time || ai + 1 == ak.size()) {
+      if (t <= a.time || ai + 1 == akn) {
         alpha = a.alpha;
       } else {
         const auto& b = ak[ai + 1];
@@ -139,26 +157,29 @@ void LineRenderer::AppendStrip(DrawList& list, const TextureRef& texture, BlendM
     a.v = 0, b.v = 1;
   };
 
+  const Vector2* dirs = dirs_.data();
+  const Vector2* pixels = pixels_.data();
+  const float* along = along_.data();
   size_t k = 0;  // next gradient key to place
   for (size_t i = 0; i < n; ++i) {
-    const Vector2 in = dirs_[i > 0 ? i - 1 : 0];
-    const Vector2 out = dirs_[i + 1 < n ? i : n - 2];
+    const Vector2 in = dirs[i > 0 ? i - 1 : 0];
+    const Vector2 out = dirs[i + 1 < n ? i : n - 2];
     Vector2 tangent = (in + out).normalized();
     if (tangent.sqrMagnitude() < 0.5f) tangent = in;  // a full turn back: use the incoming side
     const Vector2 normal = Perp(tangent);
     // Mitre: keep the strip's width across both segments, limited on sharp bends.
     const float cosHalf = Vector2::Dot(normal, Perp(in));
     const float miter = 1.0f / std::max(cosHalf, 0.5f);
-    const float t = along_[i];
-    emit(pixels_[i], normal, 0.5f * WidthAt(t) * ppu * miter, t);
+    const float t = along[i];
+    emit(pixels[i], normal, 0.5f * widthAt(t) * ppu * miter, t);
     if (i + 1 < n) {
-      const float t1 = along_[i + 1];
+      const float t1 = along[i + 1];
       const Vector2 segNormal = Perp(out);
       for (; k < static_cast<size_t>(keyCount) && keys[k] < t1; ++k) {
         if (keys[k] <= t) continue;
         float u = (keys[k] - t) / (t1 - t);
-        emit(pixels_[i] + (pixels_[i + 1] - pixels_[i]) * u, segNormal,
-             0.5f * WidthAt(keys[k]) * ppu, keys[k]);
+        emit(pixels[i] + (pixels[i + 1] - pixels[i]) * u, segNormal, 0.5f * widthAt(keys[k]) * ppu,
+             keys[k]);
       }
     }
   }

@@ -119,6 +119,24 @@ TEST(LineRendererTest, ColoursComeFromTheGradientTimesTheMaterialTint) {
   EXPECT_EQ(v[4].a, 128);
 }
 
+TEST(LineRendererTest, WidthFollowsEveryKeyOfItsCurveAlongTheLine) {
+  TestRuntime t;
+  // A straight line (no mitre) with uneven points, a width curve of four keys and gradient keys
+  // between the points, so strip vertices land on every kind of place along the curve.
+  std::vector<Vector3> pts;
+  for (float x : {-2.0f, -1.7f, -0.4f, 0.0f, 0.3f, 1.6f, 2.0f}) pts.push_back({x, 0.5f, 0});
+  LineRenderer* line = MakeLine(pts, 0.5f);
+  line->widthCurve = {{0.1f, 0.2f}, {0.35f, 1.0f}, {0.35f, 0.6f}, {0.9f, 0.3f}};
+  line->colorGradient.SetKeys({{Color::white(), 0}, {Color::white(), 0.22f}, {Color::white(), 1}},
+                              {{1, 0}, {0.5f, 0.61f}, {1, 1}});
+  DrawList list;
+  line->Submit(list, ReferenceView());
+  const auto& v = list.vertices();
+  ASSERT_EQ(v.size(), 2u * (pts.size() + 2));
+  for (size_t i = 0; i < v.size(); i += 2)
+    EXPECT_NEAR(Dist(v[i], v[i + 1]), line->WidthAt(v[i].u) * 192, 1e-3) << "at " << v[i].u;
+}
+
 TEST(LineRendererTest, LocalSpaceFollowsTheTransformAndShortLinesDrawNothing) {
   TestRuntime t;
   LineRenderer* line = MakeLine({{0, 0, 0}, {1, 0, 0}}, 0.1f);
