@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
     SDL_SetRenderDrawColor(renderer, 252, 228, 236, 255);
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
+    if (i == 0) std::fprintf(stderr, "first frame drawn\n");
   }
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);

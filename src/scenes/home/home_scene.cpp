@@ -15,6 +15,7 @@
 #include "platform/render/texture.h"
 #include "platform/ui/button.h"
 #include "scenes/home/home_scripts.h"
+#include "scenes/scene_services.h"
 #include "unlock/lock_item_manager.h"
 
 namespace salon {
@@ -49,6 +50,7 @@ void BuildHomeScene(platform::Scene& /*scene*/) {
   cam->AddComponent<platform::Camera>()->backgroundColor = platform::Color::Hex("#FCE4EC");
 
   AddPersistentObjects();
+  AddSceneServices();
   GameObject::Create("LockItemManager")->AddComponent<LockItemManager>();
 
   const platform::AudioClipRef click = platform::AudioClip::Load(paths::kClick);

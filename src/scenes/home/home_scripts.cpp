@@ -79,6 +79,8 @@ void HomeScripts::Start() {
   if (CheckSound) CheckSound->SetActive(!effectsOn);
   if (CheckSoundBG) CheckSoundBG->SetActive(!musicOn);
 
+  StartRoutine(ReportFirstFrame());
+
   const int choices = static_cast<int>(std::min<size_t>(bgSound.size(), 4));
   if (choices < 4) platform::Log::Warning("HomeScripts: fewer than four music clips");
   if (choices > 0 && sound && sound->musicAudioSource) {
@@ -86,6 +88,11 @@ void HomeScripts::Start() {
     sound->musicAudioSource->clip = bgSound[static_cast<size_t>(r)];
     sound->musicAudioSource->Play();
   }
+}
+
+platform::Routine HomeScripts::ReportFirstFrame() {
+  co_await platform::EndOfFrame{};
+  platform::Log::Info(kFirstFrameLog);
 }
 
 void HomeScripts::OnDestroy() {

@@ -11,6 +11,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/prefab.h"
 #include "platform/core/ref.h"
+#include "platform/core/routine.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -30,6 +31,8 @@ class HomeScripts : public platform::Component {
   static constexpr int kLuckyDrawMinLocked = 7;
   static constexpr const char* kShareSubject = "tavvo game";
   static constexpr float kShareNoteTime = 2.5f;
+  // Logged once the title screen has been drawn for the first time (start-up measurements).
+  static constexpr const char* kFirstFrameLog = "HomeScene: first frame drawn";
 
   platform::Ref<UIButton_Tavvo> BtnPlay, BtnGallery, BtnSetting, BtnSound, BtnSoundBG, BtnShare,
       BtnInfo, BtnClose, BtnSpinPopup;
@@ -69,6 +72,7 @@ class HomeScripts : public platform::Component {
   std::vector<std::pair<UIButton_Tavvo*, Handler>> Handlers() const;
   void SlideSettings(float x);
   void ShowShareNote(const std::string& text);
+  platform::Routine ReportFirstFrame();
 
   bool isInstance_ = false;
   bool subscribed_ = false;

@@ -83,6 +83,7 @@ TEST_F(HomeTest, StartWritesFirstRunSettingsOnceAndPlaysOneOfTheFourClips) {
   ASSERT_TRUE(clip);
   EXPECT_NE(std::find(home->bgSound.begin(), home->bgSound.end(), clip), home->bgSound.end());
   EXPECT_TRUE(sound->musicAudioSource->isPlaying());
+  EXPECT_EQ(rt.CountLogged(HomeScripts::kFirstFrameLog), 1);
 
   // The music control wrote OFF since; a later start leaves it.
   rt.settings().SetString("MUSIC", "OFF");

@@ -1,0 +1,28 @@
+#include "scenes/scene_services.h"
+
+#include "platform/core/game_object.h"
+#include "platform/core/prefab.h"
+#include "services/ads_bridge_script.h"
+#include "services/ads_manager.h"
+#include "services/analytics_manager.h"
+#include "services/error_popup_ui.h"
+#include "services/loader.h"
+#include "services/tavvo_manager.h"
+
+namespace salon {
+
+void AddSceneServices() {
+  using platform::GameObject;
+  auto* loader = GameObject::Create("Loader")->AddComponent<Loader>();
+  loader->adsManager =
+      platform::MakePrefab("AdsManager", [](GameObject& g) { g.AddComponent<AdsManager>(); });
+  loader->analyticsManager = platform::MakePrefab(
+      "AnalyticsManager", [](GameObject& g) { g.AddComponent<AnalyticsManager>(); });
+  loader->fbAnalytics = platform::MakePrefab(
+      "FacebookAnalytics", [](GameObject& g) { g.AddComponent<FacebookAnalytics>(); });
+  GameObject::Create("TavvoManager")->AddComponent<TavvoManager>();
+  auto* bridge = GameObject::Create("AdsBridgeScript")->AddComponent<AdsBridgeScript>();
+  bridge->errorPopup = ErrorPopupUi::MakeTemplate();
+}
+
+}  // namespace salon

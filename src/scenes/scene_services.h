@@ -1,0 +1,10 @@
+// The service objects a salon scene carries: the loader of the advertising and analytics
+// managers, the scene's event sink and advertising front (TavvoManager) and the bridge that shows
+// advertising errors. The first copies live on across scenes; later ones remove themselves.
+#pragma once
+
+namespace salon {
+
+void AddSceneServices();
+
+}  // namespace salon
