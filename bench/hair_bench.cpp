@@ -8,46 +8,17 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "allocation_counter.h"
 #include "hair/hair_controller.h"
 #include "hair/hair_node.h"
 #include "hair/hair_node_phys_simulator.h"
 #include "hair/hair_strand_builder.h"
 #include "platform/core/engine.h"
 #include "platform/render/line_renderer.h"
-
-namespace {
-std::atomic<long long> gAllocations{0};
-}  // namespace
-
-// The replacements pair malloc with free themselves; GCC cannot see that across the pair.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) {
-  return operator new(n);
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace {
 
@@ -131,14 +102,14 @@ void BM_HairStrandComb(benchmark::State& state) {
   HairStrandPieces s = BuildHairStrand(*go, StrandTemplate::Long());
   PrepareRuntime(rt);
   long long frame = 0;
-  const long long before = gAllocations.load();
+  const long long before = bench::Allocations();
   for (auto _ : state) {
     const float dir = (frame++ / 40) % 2 ? -1.0f : 1.0f;
     s.hairNodeList[12]->PullHairNode({0.03f * dir, -0.005f}, true);
     benchmark::DoNotOptimize(s.simulators.back()->rotateAngle);
   }
   state.counters["allocs_per_frame"] = benchmark::Counter(
-      static_cast<double>(gAllocations.load() - before), benchmark::Counter::kAvgIterations);
+      static_cast<double>(bench::Allocations() - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_HairStrandComb);
 
@@ -148,13 +119,13 @@ void BM_FullHead_HairStep(benchmark::State& state) {
   PrepareRuntime(rt);
   head.StartComb();
   long long frame = 0;
-  const long long before = gAllocations.load();
+  const long long before = bench::Allocations();
   const auto t0 = std::chrono::steady_clock::now();
   for (auto _ : state) head.Step(frame++);
   const auto t1 = std::chrono::steady_clock::now();
   gHairStepSeconds = std::chrono::duration<double>(t1 - t0).count() / static_cast<double>(frame);
   state.counters["allocs_per_frame"] = benchmark::Counter(
-      static_cast<double>(gAllocations.load() - before), benchmark::Counter::kAvgIterations);
+      static_cast<double>(bench::Allocations() - before), benchmark::Counter::kAvgIterations);
   state.counters["nodes"] = kStrands * StrandTemplate::Long().nodeCount;
 }
 BENCHMARK(BM_FullHead_HairStep);
@@ -165,13 +136,13 @@ void BM_FullHead_HairStepAndLines(benchmark::State& state) {
   PrepareRuntime(rt);
   head.StartComb();
   long long frame = 0;
-  const long long before = gAllocations.load();
+  const long long before = bench::Allocations();
   for (auto _ : state) {
     head.Step(frame++);
     benchmark::DoNotOptimize(head.Draw());
   }
   state.counters["allocs_per_frame"] = benchmark::Counter(
-      static_cast<double>(gAllocations.load() - before), benchmark::Counter::kAvgIterations);
+      static_cast<double>(bench::Allocations() - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_FullHead_HairStepAndLines);
 
@@ -182,14 +153,14 @@ void BM_FullHead_RuntimeFrameAndLines(benchmark::State& state) {
   PrepareRuntime(rt);
   head.StartComb();
   long long frame = 0;
-  const long long before = gAllocations.load();
+  const long long before = bench::Allocations();
   // The controllers draw their lines in their own after-update step.
   for (auto _ : state) {
     rt.Frame(kDt);
     head.CombStep(frame++);
   }
   state.counters["allocs_per_frame"] = benchmark::Counter(
-      static_cast<double>(gAllocations.load() - before), benchmark::Counter::kAvgIterations);
+      static_cast<double>(bench::Allocations() - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_FullHead_RuntimeFrameAndLines);
 

@@ -3,12 +3,10 @@
 // The finger moves every frame, so the dryer re-aims every node and the searches run in full.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "allocation_counter.h"
 #include "app/global_value.h"
 #include "hair/hair_controller.h"
 #include "hair/simple_pool.h"
@@ -16,33 +14,6 @@
 #include "hair/touch_controller.h"
 #include "hair/wind_effect.h"
 #include "platform/core/engine.h"
-
-namespace {
-std::atomic<long long> gAllocations{0};
-}  // namespace
-
-// The replacements pair malloc with free themselves; GCC cannot see that across the pair.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) {
-  return operator new(n);
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace {
 
@@ -92,14 +63,14 @@ void RunToolFrames(benchmark::State& state, ToolEnum tool, Vector2 centre, float
   Stage stage;
   Prepare(rt, tool);
   long long frame = 0;
-  const long long before = gAllocations.load();
+  const long long before = bench::Allocations();
   for (auto _ : state) {
     const float a = 0.05f * static_cast<float>(frame++);
     stage.Finger(centre + Vector2{radius * std::cos(a), radius * std::sin(a)});
     rt.Frame(kDt);
   }
   state.counters["allocs_per_frame"] = benchmark::Counter(
-      static_cast<double>(gAllocations.load() - before), benchmark::Counter::kAvgIterations);
+      static_cast<double>(bench::Allocations() - before), benchmark::Counter::kAvgIterations);
   salon::SimplePool::ClearPool();
 }
 
