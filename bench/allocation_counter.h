@@ -2,9 +2,24 @@
 // replaces the global operator new), so a frame that allocates shows up in its numbers.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 namespace bench {
 
 // Allocations made through operator new since the program started.
 long long Allocations();
+
+// Started just before a measured loop; Report adds "allocs_per_frame" (per iteration) to it.
+class AllocationsPerFrame {
+ public:
+  AllocationsPerFrame() : before_(Allocations()) {}
+  void Report(benchmark::State& state) const {
+    state.counters["allocs_per_frame"] = benchmark::Counter(
+        static_cast<double>(Allocations() - before_), benchmark::Counter::kAvgIterations);
+  }
+
+ private:
+  long long before_;
+};
 
 }  // namespace bench

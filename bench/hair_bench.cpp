@@ -102,14 +102,13 @@ void BM_HairStrandComb(benchmark::State& state) {
   HairStrandPieces s = BuildHairStrand(*go, StrandTemplate::Long());
   PrepareRuntime(rt);
   long long frame = 0;
-  const long long before = bench::Allocations();
+  const bench::AllocationsPerFrame allocations;
   for (auto _ : state) {
     const float dir = (frame++ / 40) % 2 ? -1.0f : 1.0f;
     s.hairNodeList[12]->PullHairNode({0.03f * dir, -0.005f}, true);
     benchmark::DoNotOptimize(s.simulators.back()->rotateAngle);
   }
-  state.counters["allocs_per_frame"] = benchmark::Counter(
-      static_cast<double>(bench::Allocations() - before), benchmark::Counter::kAvgIterations);
+  allocations.Report(state);
 }
 BENCHMARK(BM_HairStrandComb);
 
@@ -119,13 +118,12 @@ void BM_FullHead_HairStep(benchmark::State& state) {
   PrepareRuntime(rt);
   head.StartComb();
   long long frame = 0;
-  const long long before = bench::Allocations();
+  const bench::AllocationsPerFrame allocations;
   const auto t0 = std::chrono::steady_clock::now();
   for (auto _ : state) head.Step(frame++);
   const auto t1 = std::chrono::steady_clock::now();
   gHairStepSeconds = std::chrono::duration<double>(t1 - t0).count() / static_cast<double>(frame);
-  state.counters["allocs_per_frame"] = benchmark::Counter(
-      static_cast<double>(bench::Allocations() - before), benchmark::Counter::kAvgIterations);
+  allocations.Report(state);
   state.counters["nodes"] = kStrands * StrandTemplate::Long().nodeCount;
 }
 BENCHMARK(BM_FullHead_HairStep);
@@ -136,13 +134,12 @@ void BM_FullHead_HairStepAndLines(benchmark::State& state) {
   PrepareRuntime(rt);
   head.StartComb();
   long long frame = 0;
-  const long long before = bench::Allocations();
+  const bench::AllocationsPerFrame allocations;
   for (auto _ : state) {
     head.Step(frame++);
     benchmark::DoNotOptimize(head.Draw());
   }
-  state.counters["allocs_per_frame"] = benchmark::Counter(
-      static_cast<double>(bench::Allocations() - before), benchmark::Counter::kAvgIterations);
+  allocations.Report(state);
 }
 BENCHMARK(BM_FullHead_HairStepAndLines);
 
@@ -153,14 +150,13 @@ void BM_FullHead_RuntimeFrameAndLines(benchmark::State& state) {
   PrepareRuntime(rt);
   head.StartComb();
   long long frame = 0;
-  const long long before = bench::Allocations();
+  const bench::AllocationsPerFrame allocations;
   // The controllers draw their lines in their own after-update step.
   for (auto _ : state) {
     rt.Frame(kDt);
     head.CombStep(frame++);
   }
-  state.counters["allocs_per_frame"] = benchmark::Counter(
-      static_cast<double>(bench::Allocations() - before), benchmark::Counter::kAvgIterations);
+  allocations.Report(state);
 }
 BENCHMARK(BM_FullHead_RuntimeFrameAndLines);
 

@@ -63,14 +63,13 @@ void RunToolFrames(benchmark::State& state, ToolEnum tool, Vector2 centre, float
   Stage stage;
   Prepare(rt, tool);
   long long frame = 0;
-  const long long before = bench::Allocations();
+  const bench::AllocationsPerFrame allocations;
   for (auto _ : state) {
     const float a = 0.05f * static_cast<float>(frame++);
     stage.Finger(centre + Vector2{radius * std::cos(a), radius * std::sin(a)});
     rt.Frame(kDt);
   }
-  state.counters["allocs_per_frame"] = benchmark::Counter(
-      static_cast<double>(bench::Allocations() - before), benchmark::Counter::kAvgIterations);
+  allocations.Report(state);
   salon::SimplePool::ClearPool();
 }
 
