@@ -38,6 +38,8 @@ void CleanModeScripts::Awake() {
 
 void CleanModeScripts::Start() {
   GlobalValue::openPicture = false;
+  // Opened straight from the command line, with nobody chosen yet: the first character visits.
+  if (GlobalValue::sttCHAR.empty()) GlobalValue::sttCHAR = "char1";
   platform::Transform* marker = GlobalValue::isCharacterMale() ? myCharPos1.get() : myCharPos.get();
   if (CharScripts* chars = CharScripts::instance.get(); chars && marker) {
     const bool fresh = !chars->myChar;
