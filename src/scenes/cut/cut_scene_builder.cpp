@@ -15,6 +15,7 @@
 #include "hair/touch_controller_setup.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/game_object.h"
+#include "platform/core/log.h"
 #include "platform/core/prefab.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/render/camera.h"
@@ -26,12 +27,7 @@
 #include "scenes/cut/cut_stroke_surface.h"
 #include "scenes/cut/select_color.h"
 #include "scenes/cut/tool_tab_group.h"
-#include "services/ads_bridge_script.h"
-#include "services/ads_manager.h"
-#include "services/analytics_manager.h"
-#include "services/error_popup_ui.h"
-#include "services/loader.h"
-#include "services/tavvo_manager.h"
+#include "scenes/scene_services.h"
 #include "unlock/lock_item_manager.h"
 #include "unlock/unlock_popup_layout.h"
 #include "unlock/unlock_popup_manager.h"
@@ -101,16 +97,7 @@ TouchController* BuildSalonHelpers() {
   AddPersistentObjects();
   GameObject::Create("LockItemManager")->AddComponent<LockItemManager>();
 
-  auto* loader = GameObject::Create("Loader")->AddComponent<Loader>();
-  loader->adsManager =
-      platform::MakePrefab("AdsManager", [](GameObject& g) { g.AddComponent<AdsManager>(); });
-  loader->analyticsManager = platform::MakePrefab(
-      "AnalyticsManager", [](GameObject& g) { g.AddComponent<AnalyticsManager>(); });
-  loader->fbAnalytics = platform::MakePrefab(
-      "FacebookAnalytics", [](GameObject& g) { g.AddComponent<FacebookAnalytics>(); });
-  GameObject::Create("TavvoManager")->AddComponent<TavvoManager>();
-  auto* bridge = GameObject::Create("AdsBridgeScript")->AddComponent<AdsBridgeScript>();
-  bridge->errorPopup = ErrorPopupUi::MakeTemplate();
+  AddSceneServices();
 
   GameObject::Create("CharScripts")->AddComponent<CharScripts>();
 
