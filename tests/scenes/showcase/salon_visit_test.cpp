@@ -168,11 +168,34 @@ class SalonVisitTest : public ::testing::TestWithParam<Visitor> {
     });
     return n;
   }
-  // Pixels of the box whose hair/not-hair reading differs between the two pictures.
-  static int HairMoved(const HairPicture& a, const HairPicture& b, PixelBox box) {
+  // Mean position (screen pixels from the left, and from the top) of the hair pixels in the box.
+  static Vector2 HairCentre(const HairPicture& p, PixelBox box) {
+    double sx = 0, sy = 0;
     int n = 0;
-    ForEachPixel(a, box, [&](int x, int y) { n += a.IsHair(x, y) != b.IsHair(x, y) ? 1 : 0; });
-    return n;
+    ForEachPixel(p, box, [&](int x, int y) {
+      if (!p.IsHair(x, y)) return;
+      sx += x;
+      sy += y;
+      ++n;
+    });
+    if (n == 0) return {0, 0};
+    return {static_cast<float>(sx / n), static_cast<float>(sy / n)};
+  }
+  // How much the hair's lightness changes along its length: mean difference between hair pixels
+  // a few pixels apart vertically. Straight hair runs smooth from the scalp down; curls are rings
+  // of light and shade.
+  static float Ripple(const HairPicture& p, PixelBox box) {
+    constexpr int kStep = 4;
+    double sum = 0;
+    int n = 0;
+    ForEachPixel(p, box, [&](int x, int y) {
+      if (y + kStep >= p.frame.height || !p.IsHair(x, y) || !p.IsHair(x, y + kStep)) return;
+      const std::uint8_t* a = p.frame.at(x, y);
+      const std::uint8_t* b = p.frame.at(x, y + kStep);
+      sum += std::abs(a[0] + a[1] + a[2] - b[0] - b[1] - b[2]) / 765.0;
+      ++n;
+    });
+    return n == 0 ? 0.0f : static_cast<float>(sum / n);
   }
   static float Lightness(Color c) { return c.r + c.g + c.b; }
   static float Distance(Color a, Color b) {
@@ -264,13 +287,25 @@ TEST_P(SalonVisitTest, WashCombCutCurlColourAndIce) {
   EXPECT_LT(Lightness(MeanHair(wet, crown)), Lightness(MeanHair(dry, crown)) - 0.12f)
       << "wet hair looks darker";
 
-  // ---- Comb: the strands follow the teeth down the sides. ----
+  // ---- Comb: the left side follows the teeth out (a girl's long hair down as well); the right
+  // side, left alone, shows how much the hair sways by itself. ----
   TapNamed("Tool_Comb");
   ASSERT_EQ(GlobalValue::CurrentPickedTool, ToolEnum::Tool_Comb);
-  Stroke({-1.2f, 1.4f}, {-0.4f, -1.2f}, 30);
-  Stroke({1.2f, 1.4f}, {0.4f, -1.2f}, 30);
+  if (who().boy) {
+    Stroke({-0.5f, 1.9f}, {-1.8f, 1.2f}, 30);
+    Stroke({-0.8f, 1.7f}, {-1.9f, 1.0f}, 30);
+  } else {
+    Stroke({-0.8f, 1.8f}, {-1.6f, -0.6f}, 30);
+    Stroke({-1.0f, 1.6f}, {-1.7f, -0.4f}, 30);
+  }
   const HairPicture combed = Look("05_combed");
-  EXPECT_GT(HairMoved(wet, combed, head), 1500) << "the comb moved the hair";
+  const PixelBox leftHalf = Box({-1.9f, -1.6f}, {-0.2f, 3.0f});
+  const PixelBox rightHalf = Box({0.2f, -1.6f}, {1.9f, 3.0f});
+  // Sideways, the combed side follows the comb out to the left; the other side only sways.
+  const float combedShift = HairCentre(combed, leftHalf).x - HairCentre(wet, leftHalf).x;
+  const float swayShift = HairCentre(combed, rightHalf).x - HairCentre(wet, rightHalf).x;
+  EXPECT_LT(combedShift - swayShift, -10.0f)
+      << "the combed side moved " << combedShift << " px, the other side " << swayShift;
 
   // ---- On to the styling room, the character and its hair come along. ----
   TapNamed("BtnNext");
@@ -292,8 +327,8 @@ TEST_P(SalonVisitTest, WashCombCutCurlColourAndIce) {
     cut = Look("07_cut");
     EXPECT_LT(HairPixels(cut, belowCut), longBefore / 3) << "little hangs below the cut";
   } else {
-    const PixelBox leftSide = Box({-1.6f, 0.6f}, {-0.7f, 2.4f});
-    const int sideBefore = HairPixels(arrivedCut, leftSide);
+    const PixelBox trimmedSide = Box({-1.6f, 0.6f}, {-0.7f, 2.4f});
+    const int sideBefore = HairPixels(arrivedCut, trimmedSide);
     ASSERT_GT(sideBefore, 1000) << "hair on the left side first";
     PickStylingTool("Tool_Trimmer");
     ASSERT_EQ(GlobalValue::CurrentPickedTool, ToolEnum::Tool_Trimmer);
@@ -301,19 +336,24 @@ TEST_P(SalonVisitTest, WashCombCutCurlColourAndIce) {
     Stroke({-0.9f, 2.6f}, {-0.9f, 0.8f}, 30);
     rt.RunSeconds(1.5f);
     cut = Look("07_cut");
-    EXPECT_LT(HairPixels(cut, leftSide), sideBefore * 2 / 3) << "the trimmer took hair off";
+    EXPECT_LT(HairPixels(cut, trimmedSide), sideBefore * 2 / 3) << "the trimmer took hair off";
   }
 
   // ---- Curl: the stroked strands take the curly look. ----
   PickStylingTool("Tool_Curl");
   ASSERT_EQ(GlobalValue::CurrentPickedTool, ToolEnum::Tool_Curl);
+  Stroke({0.1f, 2.2f}, {1.4f, 1.8f}, 30);
   Stroke({0.7f, 2.6f}, {0.9f, 0.4f}, 30);
   Stroke({1.2f, 2.4f}, {1.3f, 0.4f}, 30);
   rt.RunSeconds(0.5f);
   const HairPicture curled = Look("08_curled");
-  const PixelBox rightSide = Box({0.4f, 0.2f}, {1.8f, 2.8f});
-  EXPECT_GT(HairMoved(cut, curled, rightSide), HairPixels(cut, rightSide) / 5)
-      << "the curled side looks different";
+  // The right side was curled, the left one was not and measures what swaying alone does.
+  const PixelBox rightSide = Box({0.2f, 0.2f}, {1.8f, 2.8f});
+  const PixelBox leftSide = Box({-1.8f, 0.2f}, {-0.2f, 2.8f});
+  const float curledRipple = Ripple(curled, rightSide) - Ripple(cut, rightSide);
+  const float restRipple = Ripple(curled, leftSide) - Ripple(cut, leftSide);
+  EXPECT_GT(curledRipple - restRipple, 0.005f)
+      << "the curled side ripples more by " << curledRipple << ", the other side by " << restRipple;
 
   // ---- Colour: a swatch from the board, then the hair takes it where the finger goes. ----
   PickStylingTool("Tool_Colors");
