@@ -657,6 +657,22 @@ Piece MakePiece(std::string slot, std::string attachment, double x0, double y0, 
 
 }  // namespace
 
+namespace {
+OutfitStyle StyleOf(const Outfit& o) {
+  return {o.main, o.trim, o.sleeve != Outfit::None, o.sleeve == Outfit::Long, o.pattern};
+}
+}  // namespace
+
+OutfitStyle DressStyle(int v) {
+  return StyleOf(Dress(v));
+}
+OutfitStyle ShirtStyle(int v) {
+  return StyleOf(Shirt(v));
+}
+std::string OutfitPattern(const OutfitStyle& style, double x0, double y0, double x1, double y1) {
+  return PatternShapes(Outfit{style.main, style.trim, Outfit::None, style.pattern}, x0, y0, x1, y1);
+}
+
 const std::vector<Look>& Looks() {
   static const std::vector<Look> looks = [] {
     std::vector<Look> l;

@@ -42,6 +42,18 @@ struct Look {
 // The sleeve a girl wears with dress v: sleeveless dresses go with bare arms (0).
 int SleeveOfDress(int v);
 
+// What girls' dress v and boys' shirt v (1..10) look like, for pictures of the clothes alone.
+struct OutfitStyle {
+  std::string main, trim;
+  bool sleeves = false, longSleeves = false;
+  int pattern = 0;  // 0 plain, 1 dots, 2 stripes, 3 stars, 4 hearts, 5 flowers, 6 checks
+};
+OutfitStyle DressStyle(int v);
+OutfitStyle ShirtStyle(int v);
+// The pattern of an outfit in trim colour over the box (x0, y0)-(x1, y1), at the size the
+// character wears it; clip it to the garment.
+std::string OutfitPattern(const OutfitStyle& style, double x0, double y0, double x1, double y1);
+
 const std::vector<Look>& Looks();
 const Look* FindLook(const std::string& id);
 
