@@ -54,6 +54,32 @@ inline constexpr std::array<const char*, 5> kRemoteConfigKeys = {
     "MiniGame_PuzzleConfig", "MiniGame_MatchingConfigList", "MiniGame_CuttingConfig",
     "MiniGame_CatchingConfig", "MiniGame_CleaningConfig"};
 
+// ---- Make-up items. --------------------------------------------------------------------------
+// Accessory pictures double as their grid icons (the character wears the same picture); earrings
+// and clothes have grid icons of their own. Sizes are pixels at the reference resolution.
+struct MakeUpItemSet {
+  const char* name;    // item name stem: "flower" + n, "GirlClothes_clothes" + n
+  const char* folder;  // picture folder, with a trailing "/"
+  const char* file;    // picture name stem: folder + file + n
+  int first, last;     // item numbers in use
+  int width, height;
+};
+inline constexpr std::array<MakeUpItemSet, 10> kMakeUpItemSets = {{
+    {"flower", "MakeUp/flower/", "flower", 0, 20, 160, 160},
+    {"glasses", "MakeUp/glasses/", "glasses", 0, 14, 300, 124},
+    {"hat", "MakeUp/hat/", "hat", 0, 19, 400, 280},
+    {"headBand", "MakeUp/headBand/", "headBand", 0, 29, 400, 160},
+    {"earring", "MakeUp/earring/icon/", "earring", 1, 30, 129, 194},
+    {"earringBoy", "MakeUp/earringBoy/icon/", "earringBoy", 1, 20, 129, 194},
+    {"necklace", "MakeUp/necklace/", "necklace", 0, 20, 200, 180},
+    {"necklaceBoy", "MakeUp/necklaceBoy/", "necklaceBoy", 0, 39, 200, 180},
+    {"GirlClothes_clothes", "MakeUp/Clothes/GirlClothes/", "clothes", 0, 9, 150, 150},
+    {"BoysClothes_clothes", "MakeUp/Clothes/BoysClothes/", "clothes", 0, 9, 150, 150},
+}};
+inline std::string MakeUpItemPicture(const MakeUpItemSet& set, int n) {
+  return std::string(set.folder) + set.file + std::to_string(n);
+}
+
 // ---- Effects (particle sprites). -----------------------------------------------------------
 inline constexpr int kBubbleCount = 4;
 inline std::string Bubble(int i) {
