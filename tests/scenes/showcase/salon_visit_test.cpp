@@ -1,8 +1,8 @@
 // A whole salon visit as a player makes it, for one girl and one boy in their default
-// hairstyles: through the washing room (soap, shower, comb) and on to the styling room (a cut,
-// curls, a colour from the board, an ice finish), every tool picked with a tap on its button and
-// used with finger strokes on the hair. Each step is drawn before and after (kept as pictures in
-// SALON_SHOT_DIR when it is set) and judged on the pictures: the hair must change the way the
+// hairstyles: through the washing room (soap, shower, comb, dryer) and on to the styling room (a
+// cut, curls, a colour from the board, an ice finish), every tool picked with a tap on its button
+// and used with finger strokes on the hair. Each step is drawn before and after (kept as pictures
+// in SALON_SHOT_DIR when it is set) and judged on the pictures: the hair must change the way the
 // player expects from the tool.
 #include <gtest/gtest.h>
 
@@ -284,7 +284,8 @@ TEST_P(SalonVisitTest, WashCombCutCurlColourAndIce) {
   const HairPicture wet = Look("04_washed");
   EXPECT_LT(WhiteOffHair(wet, head), WhiteOffHair(soaped, head) / 3) << "the foam is gone";
   const PixelBox crown = Box({-1.2f, 1.6f}, {1.2f, 2.8f});
-  EXPECT_LT(Lightness(MeanHair(wet, crown)), Lightness(MeanHair(dry, crown)) - 0.12f)
+  // The wet tint darkens every hair colour by the same share, dark hair included.
+  EXPECT_LT(Lightness(MeanHair(wet, crown)), 0.87f * Lightness(MeanHair(dry, crown)))
       << "wet hair looks darker";
 
   // ---- Comb: the left side follows the teeth out (a girl's long hair down as well); the right
@@ -307,11 +308,27 @@ TEST_P(SalonVisitTest, WashCombCutCurlColourAndIce) {
   EXPECT_LT(combedShift - swayShift, -10.0f)
       << "the combed side moved " << combedShift << " px, the other side " << swayShift;
 
+  // ---- Dryer: blown from below on the right, the hair lifts away, and it is dry again. ----
+  TapNamed("Tool_Wind");
+  ASSERT_EQ(GlobalValue::CurrentPickedTool, ToolEnum::Tool_Wind);
+  rt.PointerDownWorld(OnChar(1.6f, -0.8f));
+  rt.RunFrames(1);
+  for (int f = 1; f <= 60; ++f) {
+    rt.PointerMoveWorld(OnChar(1.6f - 3.2f * static_cast<float>(f) / 60.0f, -0.8f));
+    rt.RunFrames(1);
+  }
+  Look("06_drying");
+  rt.PointerUpWorld(OnChar(-1.6f, -0.8f));
+  rt.RunSeconds(3.5f);  // the hair falls back and rests
+  const HairPicture dried = Look("07_dried");
+  EXPECT_GT(Lightness(MeanHair(dried, crown)), 1.15f * Lightness(MeanHair(wet, crown)))
+      << "dry hair is light again";
+
   // ---- On to the styling room, the character and its hair come along. ----
   TapNamed("BtnNext");
   ASSERT_TRUE(rt.RunUntil([] { return static_cast<bool>(CutSceneController::instance); }, 60));
   rt.RunSeconds(1.5f);
-  const HairPicture arrivedCut = Look("06_styling_room");
+  const HairPicture arrivedCut = Look("08_styling_room");
   ASSERT_GT(HairPixels(arrivedCut, head), 5000);
 
   // ---- Cut: a girl's long hair with the scissors across, a boy's sides with the trimmer. ----
@@ -324,7 +341,7 @@ TEST_P(SalonVisitTest, WashCombCutCurlColourAndIce) {
     ASSERT_EQ(GlobalValue::CurrentPickedTool, ToolEnum::Tool_Scissors_Straight);
     Stroke({-2.2f, 0.7f}, {2.2f, 0.7f}, 48);
     rt.RunSeconds(1.5f);  // the cut ends fall away
-    cut = Look("07_cut");
+    cut = Look("09_cut");
     EXPECT_LT(HairPixels(cut, belowCut), longBefore / 3) << "little hangs below the cut";
   } else {
     const PixelBox trimmedSide = Box({-1.6f, 0.6f}, {-0.7f, 2.4f});
@@ -335,7 +352,7 @@ TEST_P(SalonVisitTest, WashCombCutCurlColourAndIce) {
     Stroke({-1.2f, 2.4f}, {-1.2f, 0.8f}, 30);
     Stroke({-0.9f, 2.6f}, {-0.9f, 0.8f}, 30);
     rt.RunSeconds(1.5f);
-    cut = Look("07_cut");
+    cut = Look("09_cut");
     EXPECT_LT(HairPixels(cut, trimmedSide), sideBefore * 2 / 3) << "the trimmer took hair off";
   }
 
@@ -346,7 +363,7 @@ TEST_P(SalonVisitTest, WashCombCutCurlColourAndIce) {
   Stroke({0.7f, 2.6f}, {0.9f, 0.4f}, 30);
   Stroke({1.2f, 2.4f}, {1.3f, 0.4f}, 30);
   rt.RunSeconds(0.5f);
-  const HairPicture curled = Look("08_curled");
+  const HairPicture curled = Look("10_curled");
   // The right side was curled, the left one was not and measures what swaying alone does.
   const PixelBox rightSide = Box({0.2f, 0.2f}, {1.8f, 2.8f});
   const PixelBox leftSide = Box({-1.8f, 0.2f}, {-0.2f, 2.8f});
@@ -358,15 +375,15 @@ TEST_P(SalonVisitTest, WashCombCutCurlColourAndIce) {
   // ---- Colour: a swatch from the board, then the hair takes it where the finger goes. ----
   PickStylingTool("Tool_Colors");
   ASSERT_TRUE(GlobalValue::IsOpenColorBoard);
-  Look("09_colour_board");
+  Look("11_colour_board");
   Tap(CutSceneController::instance->PopupCheckColor->transform()->Find("Blue")->gameObject());
   ASSERT_TRUE(GlobalValue::HasPickedColor);
   const Color blue = TextureManager::instance->colorForColorTouch;
   rt.RunSeconds(0.5f);
-  const HairPicture beforeColour = Look("10_colour_picked");
+  const HairPicture beforeColour = Look("12_colour_picked");
   for (float y = 2.6f; y >= 0.6f; y -= 0.3f) Stroke({-1.5f, y}, {1.5f, y - 0.1f}, 20);
   rt.RunSeconds(0.5f);
-  const HairPicture coloured = Look("11_coloured");
+  const HairPicture coloured = Look("13_coloured");
   const PixelBox hairBand = Box({-1.6f, 0.6f}, {1.6f, 2.8f});
   const Color meanBefore = MeanHair(beforeColour, hairBand);
   const Color meanAfter = MeanHair(coloured, hairBand);
@@ -379,11 +396,11 @@ TEST_P(SalonVisitTest, WashCombCutCurlColourAndIce) {
   ASSERT_EQ(GlobalValue::CurrentPickedTool, ToolEnum::Tool_Magic1);
   for (float y = 2.6f; y >= 0.6f; y -= 0.3f) Stroke({-1.5f, y}, {1.5f, y - 0.1f}, 20);
   rt.RunSeconds(0.3f);
-  const HairPicture iced = Look("12_iced");
+  const HairPicture iced = Look("14_iced");
   const Color iceMean = MeanHair(iced, hairBand);
   EXPECT_GT(Lightness(iceMean), Lightness(meanAfter) + 0.2f) << "iced hair is paler";
   rt.RunSeconds(2.0f);
-  Look("13_done");
+  Look("15_done");
 }
 
 INSTANTIATE_TEST_SUITE_P(GirlAndBoy, SalonVisitTest,
