@@ -174,7 +174,6 @@ std::string FlowerSvg(int i, double w, double h) {
                          Path(HeartPath(px, py, 22 - petals), Fill(petal)));
     }
   }
-  s += Shadow(Circle(cx, cy, 66, "fill='" + std::string(kPlum) + "'"));
   s += petalsSvg;
   if (shape == 3) {  // an inner ring of lighter petals
     for (int k = 0; k < petals; ++k) {
@@ -341,7 +340,7 @@ std::string HatSvg(int i, double w, double h) {
   // Decoration: a charm on the front, by colour set.
   const double dx = shape == 0 ? cx - 40 : cx, dy = shape == 4 ? base - 80 : base - 110;
   if (shape != 1)
-    s += Charm(set + shape, dx, dy, 24,
+    s += Charm(set + shape, dx, dy, 32,
                set % 2 == 0 ? Accent(shape + set * 2 + 4) : std::string(kWhite));
   s += Shine(cx - 70, base - 120, 22, 12);
   return Doc(w, h, s);
@@ -407,7 +406,7 @@ std::string HeadBandSvg(int i, double w, double h) {
     default:
       for (int k = 0; k < 9; ++k) {
         const auto [x, y] = at(0.14 + 0.09 * k);
-        s += Circle(x, y, 12, Fill(kWhite));
+        s += Circle(x, y, k % 2 ? 10 : 14, Fill(k % 2 ? std::string(kWhite) : Lighten(other, 0.3)));
         s += Shine(x - 4, y - 4, 4, 3);
       }
       break;
@@ -445,7 +444,10 @@ std::string EarringSvg(int n, bool boy, double w, double h) {
         break;
       case 5:
         for (int k = 0; k < 3; ++k)
-          s += Circle(cx, 90 + k * 34, 17 + k * 3, Fill(k == 1 ? main : kWhite)) +
+          s += Circle(cx, 90 + k * 34, 17 + k * 3,
+                      Fill(k == set % 3 ? main
+                           : k == 2     ? Lighten(main, 0.6)
+                                        : std::string(kWhite))) +
                Shine(cx - 6, 84 + k * 34, 5, 3);
         break;
       default:
@@ -462,35 +464,32 @@ std::string EarringSvg(int n, bool boy, double w, double h) {
     const char* metals[] = {kSunflower, "#E6E1EE", "#5E5070", kSky};
     const std::string metal = metals[set % 4];
     const std::string gem = Accent(shape + set * 2);
-    const double y = 92;
+    const double y = h / 2 - 6;
     switch (shape) {
       case 0:
-        s += Circle(cx, y, 30, Fill(metal));
-        s += Circle(cx, y, 17, Fill(gem));
-        s += Shine(cx - 7, y - 7, 6, 4);
+        s += Circle(cx, y, 44, Fill(metal));
+        s += Circle(cx, y, 22, Fill(gem));
+        s += Shine(cx - 9, y - 9, 7, 5);
         break;
       case 1:
-        s += Circle(cx, y + 10, 38,
-                    "fill='none' stroke='" + std::string(kPlum) + "' stroke-width='24'");
-        s += Circle(cx, y + 10, 38, "fill='none' stroke='" + metal + "' stroke-width='12'");
-        s += Circle(cx, y + 48, 12, Fill(gem));
+        s += Circle(cx, y, 44, "fill='none' stroke='" + std::string(kPlum) + "' stroke-width='26'");
+        s += Circle(cx, y, 44, "fill='none' stroke='" + metal + "' stroke-width='14'");
+        s += Circle(cx, y + 44, 14, Fill(gem));
         break;
       case 2:
-        s += Path(StarPath(cx, y, 44, 22, 5), Fill(metal));
-        s += Circle(cx, y + 2, 10, Fill(gem));
+        s += Path(StarPath(cx, y, 56, 28, 5), Fill(metal));
+        s += Circle(cx, y + 2, 13, Fill(gem));
         break;
       case 3:
-        s += Path(BoltPath(cx, y, 46), Fill(metal));
+        s += Path(BoltPath(cx, y, 76), Fill(metal));
+        s += Circle(cx + 2, y - 2, 9, Fill(gem));
         break;
       default:
-        s += Rect(cx - 30, y - 30, 60, 60, 16, Fill(metal));
-        s += Rect(cx - 16, y - 16, 32, 32, 8, Fill(gem));
-        s += Shine(cx - 10, y - 10, 6, 4);
+        s += Rect(cx - 38, y - 38, 76, 76, 20, Fill(metal));
+        s += Rect(cx - 20, y - 20, 40, 40, 10, Fill(gem));
+        s += Shine(cx - 12, y - 12, 7, 5);
         break;
     }
-    // The post behind the ear.
-    s += Band("M" + P(cx, y + 64) + " L" + P(cx, y + 78), metal, 6);
-    s += Circle(cx, y + 86, 10, Fill(metal));
   }
   return Doc(w, h, s);
 }
@@ -510,18 +509,21 @@ std::string NecklaceSvg(int i, double w, double h) {
       const double t = k / 12.0;
       const double x = (1 - t) * (1 - t) * 24 + 2 * (1 - t) * t * cx + t * t * (w - 24);
       const double y = (1 - t) * (1 - t) * 20 + 2 * (1 - t) * t * 170 + t * t * 20;
-      s += Circle(x, y, 9, Fill(shape == 6 ? std::string(kWhite) : (k % 2 ? metal : main)));
+      // The pearl string alternates white with a pastel of its own; the others metal and colour.
+      const std::string bead = shape == 6
+                                   ? (k % 2 ? std::string(kWhite) : Lighten(Accent(set * 2), 0.5))
+                                   : (k % 2 ? metal : main);
+      s += Circle(x, y, shape == 6 ? 11 : 9, Fill(bead));
     }
   } else {
     s += Band(chain, metal, 6);
   }
   if (shape != 6) {
-    s += Shadow(Circle(cx, 128, 30, "fill='" + std::string(kPlum) + "'"));
     s += Circle(cx, 96, 8, Fill(metal));
     s += Charm(shape, cx, 128, 30, main);
   } else {
-    s += Circle(cx, 112, 16, Fill(Accent(set + 1)));
-    s += Shine(cx - 5, 106, 5, 3);
+    s += Circle(cx, 116, 20, Fill(Accent(set * 2 + 1)));
+    s += Shine(cx - 6, 108, 6, 4);
   }
   return Doc(w, h, s);
 }
@@ -560,10 +562,10 @@ std::string NecklaceBoySvg(int i, double w, double h) {
       break;
     }
     case 2:  // dog tag
-      s += chain("#E6E1EE");
-      s += Rect(cx - 26, 100, 52, 66, 16, Fill("#E6E1EE"));
-      s += Rect(cx - 14, 116, 28, 34, 8, Fill(main));
-      s += Shine(cx - 12, 108, 8, 4);
+      s += chain(set % 2 ? "#5E5070" : "#E6E1EE");
+      s += Rect(cx - 30, 96, 60, 74, 18, Fill(main));
+      s += Charm(set + 1, cx, 134, 16, trim);
+      s += Shine(cx - 14, 106, 8, 4);
       break;
     case 6: {  // scarf knot with two tails
       s += Band("M" + P(24, 24) + " Q" + P(cx, 96) + " " + P(w - 24, 24), main, 34);
@@ -588,19 +590,23 @@ std::string NecklaceBoySvg(int i, double w, double h) {
       }
       break;
     case 7:  // medal on a ribbon
-      s += Path("M" + P(cx - 30, 0) + " L" + P(cx - 14, 100) + " L" + P(cx + 14, 100) + " L" +
-                    P(cx + 30, 0) + " Z",
+      s += Band("M" + P(30, 16) + " Q" + P(cx, 80) + " " + P(w - 30, 16), main, 12);
+      s += Path("M" + P(cx - 30, 56) + " L" + P(cx - 14, 100) + " L" + P(cx + 14, 100) + " L" +
+                    P(cx + 30, 56) + " Z",
                 Fill(main));
-      s += Path("M" + P(cx, 0) + " L" + P(cx, 96), "stroke='" + trim + "' stroke-width='8'");
+      s += Path("M" + P(cx, 60) + " L" + P(cx, 96), "stroke='" + trim + "' stroke-width='8'");
       s += Circle(cx, 130, 36, Fill(kSunflower));
       s += Path(StarPath(cx, 132, 22, 11, 5), Fill(Shade(kSunflower, 0.85), 0));
       s += Shine(cx - 14, 116, 9, 5);
       break;
     default:  // star or bolt pendant on a chain
-      s += chain(set % 2 ? "#E6E1EE" : "#5E5070");
-      s += Circle(cx, 96, 8, Fill("#E6E1EE"));
-      s += Charm(shape == 3 ? 1 : 5, cx, 128, 30, main);
-      break;
+    {
+      const char* chains[] = {"#E6E1EE", "#5E5070", kSunflower, "#E6E1EE", "#5E5070"};
+      s += chain(chains[set % 5]);
+      s += Circle(cx, 96, 8, Fill(chains[set % 5]));
+      s += Circle(cx, 132, 36, Fill(set % 2 ? std::string(kWhite) : Lighten(main, 0.6)));
+      s += Charm(shape == 3 ? 1 : 5, cx, 132, 26, main);
+    } break;
   }
   return Doc(w, h, s);
 }
