@@ -36,10 +36,11 @@ std::string Shine(double cx, double cy, double rx, double ry) {
 }
 
 // A round stroke with the plum outline on both sides.
-std::string Band(const std::string& d, const std::string& colour, double width) {
+std::string Band(const std::string& d, const std::string& colour, double width,
+                 double line = kLine) {
   const std::string common = "fill='none' stroke-linecap='round' stroke-linejoin='round' ";
   return Path(d, common + "stroke='" + std::string(kPlum) + "' stroke-width='" +
-                     Num(width + 2 * kLine) + "'") +
+                     Num(width + 2 * line) + "'") +
          Path(d, common + "stroke='" + colour + "' stroke-width='" + Num(width) + "'");
 }
 
@@ -617,41 +618,45 @@ std::string NecklaceBoySvg(int i, double w, double h) {
 // and shrunk to the icon, with the outline widened so it keeps the one weight after shrinking.
 constexpr double kClothesBox = 400;
 
-std::string ClothesSvg(const characters::OutfitStyle& o, bool dress, const std::string& id,
-                       double w) {
+// Where a garment's sleeves go, from the shoulder seam to the cuff.
+struct SleeveCut {
+  double shoulderX, shoulderY;  // shoulder seam, right of the middle
+  double shortX, shortY;        // outer end of a short sleeve
+  double longX, longY;          // outer end of a long sleeve
+  double cuff;                  // width of the sleeve's end
+  double inset, armpitY;        // inner end under the arm
+};
+
+// Both sleeves; long ones end in a cuff of the trim colour, as the character wears them.
+std::string Sleeves(const characters::OutfitStyle& o, const SleeveCut& c, double line) {
+  std::string s;
+  for (double side : {-1.0, 1.0}) {
+    const double sx = 200 + side * c.shoulderX;
+    const double ex = 200 + side * (o.longSleeves ? c.longX : c.shortX);
+    const double ey = o.longSleeves ? c.longY : c.shortY;
+    const double cx = ex - side * c.cuff, cy = ey + 0.31 * c.cuff;
+    s += Path("M" + P(sx, c.shoulderY) + " L" + P(ex, ey) + " L" + P(cx, cy) + " L" +
+                  P(sx - side * c.inset, c.armpitY) + " Z",
+              Fill(o.main, line));
+    if (o.longSleeves) s += Band("M" + P(ex, ey) + " L" + P(cx, cy), o.trim, 26, line);
+  }
+  return s;
+}
+
+// Girls' outfit v is dress v, boys' outfit v shirt v (1..10).
+std::string ClothesSvg(const characters::OutfitStyle& o, bool dress, int v, double w) {
+  const std::string id = "clip" + std::to_string(v);
   const double line = kLine * kClothesBox / w;
   std::string shape, s, defs;
   if (dress) {
     shape = "M" + P(150, 60) + " Q" + P(200, 84) + " " + P(250, 60) + " L" + P(272, 80) + " L" +
             P(256, 170) + " Q" + P(330, 270) + " " + P(352, 360) + " Q" + P(200, 392) + " " +
             P(48, 360) + " Q" + P(70, 270) + " " + P(144, 170) + " L" + P(128, 80) + " Z";
-    if (o.sleeves) {
-      for (double side : {-1.0, 1.0}) {
-        const double sx = 200 + side * 66;
-        const double ex = 200 + side * (o.longSleeves ? 128 : 112);
-        const double ey = o.longSleeves ? 250 : 140;
-        s += Path("M" + P(sx, 70) + " L" + P(ex, ey) + " L" + P(ex - side * 44, ey + 14) + " L" +
-                      P(sx - side * 10, 150) + " Z",
-                  Fill(o.main, line));
-      }
-    }
+    if (o.sleeves) s += Sleeves(o, {66, 70, 112, 140, 128, 250, 44, 10, 150}, line);
   } else {
     shape = "M" + P(140, 60) + " Q" + P(200, 90) + " " + P(260, 60) + " L" + P(292, 80) + " L" +
             P(284, 340) + " Q" + P(200, 356) + " " + P(116, 340) + " L" + P(108, 80) + " Z";
-    for (double side : {-1.0, 1.0}) {
-      const double sx = 200 + side * 80;
-      const double ex = 200 + side * (o.longSleeves ? 176 : 158);
-      const double ey = o.longSleeves ? 300 : 170;
-      s += Path("M" + P(sx, 66) + " L" + P(ex, ey) + " L" + P(ex - side * 52, ey + 16) + " L" +
-                    P(sx - side * 4, 170) + " Z",
-                Fill(o.main, line));
-      if (o.longSleeves)
-        s += Path("M" + P(ex, ey) + " L" + P(ex - side * 52, ey + 16),
-                  "stroke='" + std::string(kPlum) + "' stroke-width='" + Num(line + 26) +
-                      "' stroke-linecap='round'") +
-             Path("M" + P(ex, ey) + " L" + P(ex - side * 52, ey + 16),
-                  "stroke='" + o.trim + "' stroke-width='26' stroke-linecap='round'");
-    }
+    s += Sleeves(o, {80, 66, 158, 170, 176, 300, 52, 4, 170}, line);
   }
   s = Shadow(Path(shape, "fill='" + std::string(kPlum) + "'"), 16) + s;
   defs += "<clipPath id='" + id + "'>" + Path(shape, "") + "</clipPath>";
@@ -662,6 +667,13 @@ std::string ClothesSvg(const characters::OutfitStyle& o, bool dress, const std::
                  "fill='" + Shade(o.main, 0.85) + "'");
   s += "<g clip-path='url(#" + id + ")'>" + inside + "</g>";
   s += Path(shape, Fill("none", line));
+  if (dress && (v == 7 || v == 10)) {  // party dresses have a second, lighter tier
+    s += Path("M" + P(146, 180) + " L" + P(254, 180) + " Q" + P(290, 230) + " " + P(304, 270) +
+                  " Q" + P(200, 292) + " " + P(96, 270) + " Q" + P(110, 230) + " " + P(146, 180) +
+                  " Z",
+              Fill(Lighten(o.main, 0.35), line));
+  }
+  if (dress && v == 10) s += Path(StarPath(200, 116, 26, 12, 5), Fill(kWhite, line));
   if (dress) {  // the waist ribbon with a bow, as the character wears it
     s += Rect(140, 158, 120, 22, 11, Fill(o.trim, line));
     s += Bow(200, 169, 24, o.trim);
@@ -700,7 +712,7 @@ void RegisterItemIcons(Registry& r) {
         // Cell n of a clothes grid dresses the character with outfit n + 1.
         const bool girl = name.rfind("Girl", 0) == 0;
         const auto style = girl ? characters::DressStyle(n + 1) : characters::ShirtStyle(n + 1);
-        doc = ClothesSvg(style, girl, "clip" + std::to_string(n), w);
+        doc = ClothesSvg(style, girl, n + 1, w);
       }
       r.AddSvg(paths::MakeUpItemPicture(set, n) + ".png", set.width, set.height, std::move(doc));
     }
