@@ -170,9 +170,9 @@ std::string FlowerSvg(int i, double w, double h) {
     for (int k = 0; k < petals; ++k) {
       const double deg = 360.0 * k / petals + (i % 2) * 180.0 / petals;
       const double a = (deg - 90) * kPi / 180;
-      const double px = cx + 36 * std::cos(a), py = cy + 36 * std::sin(a);
+      const double px = cx + 42 * std::cos(a), py = cy + 42 * std::sin(a);
       petalsSvg += Group("rotate(" + Num(deg + 180) + " " + P(px, py) + ")",
-                         Path(HeartPath(px, py, 22 - petals), Fill(petal)));
+                         Path(HeartPath(px, py, 30 - petals), Fill(petal)));
     }
   }
   s += petalsSvg;
@@ -343,7 +343,9 @@ std::string HatSvg(int i, double w, double h) {
   if (shape != 1)
     s += Charm(set + shape, dx, dy, 32,
                set % 2 == 0 ? Accent(shape + set * 2 + 4) : std::string(kWhite));
-  s += Shine(cx - 70, base - 120, 22, 12);
+  // A highlight on the upper left of the crown of each hat.
+  const double shine[5][2] = {{-100, 110}, {-80, 110}, {-60, 130}, {-60, 190}, {-112, 56}};
+  s += Shine(cx + shine[shape][0], base - shine[shape][1], 22, 12);
   return Doc(w, h, s);
 }
 
@@ -360,12 +362,14 @@ std::string HeadBandSvg(int i, double w, double h) {
   if (deco == 4) {  // ears stand behind the band
     for (double side : {-1.0, 1.0}) {
       const double ex = cx + side * 100;
-      s += Path("M" + P(ex - 44, 96) + " Q" + P(ex - 10, 0) + " " + P(ex + side * 20, 12) + " Q" +
-                    P(ex + 30, 50) + " " + P(ex + 44, 90) + " Z",
-                Fill(main));
-      s += Path("M" + P(ex - 24, 86) + " Q" + P(ex - 4, 34) + " " + P(ex + side * 14, 36) + " Q" +
-                    P(ex + 18, 60) + " " + P(ex + 24, 84) + " Z",
-                Fill(Lighten(other, 0.45), 0));
+      // An ear leaning outwards with a round tip, drawn for the right side and mirrored.
+      auto ear = [&](double inner, double outer, double top, double bottom) {
+        return "M" + P(ex - side * inner, bottom) + " Q" + P(ex - side * 6, top - 4) + " " +
+               P(ex + side * 16, top) + " Q" + P(ex + side * 30, top + 4) + " " +
+               P(ex + side * outer, bottom - 4) + " Z";
+      };
+      s += Path(ear(44, 46, 18, 98), Fill(main));
+      s += Path(ear(22, 26, 42, 88), Fill(Lighten(other, 0.45), 0));
     }
   }
   s += Band(arc, set % 2 == 0 ? main : Lighten(main, 0.3), 22);
