@@ -248,13 +248,24 @@ std::string GlassesSvg(int i, double w, double h) {
 
 // ---- Hats -----------------------------------------------------------------------------------
 
+// A filled, outlined shape whose lower part, below about `shadeFrom`, is one tone darker.
+std::string ShadedShape(const std::string& d, const std::string& colour, double shadeFrom, double w,
+                        double h, std::string* defs) {
+  const std::string id = "shade" + std::to_string(defs->size());
+  *defs += "<clipPath id='" + id + "'>" + Path(d, "") + "</clipPath>";
+  const std::string lower = "M" + P(0, shadeFrom) + " Q" + P(w / 2, shadeFrom + 24) + " " +
+                            P(w, shadeFrom) + " L" + P(w, h) + " L" + P(0, h) + " Z";
+  return Path(d, "fill='" + colour + "'") + "<g clip-path='url(#" + id + ")'>" +
+         Path(lower, "fill='" + Shade(colour, 0.85) + "'") + "</g>" + Path(d, Fill("none"));
+}
+
 std::string HatSvg(int i, double w, double h) {
   const int shape = i % 5;  // cap, beanie, bucket, top hat, party crown
   const int set = i / 5;    // colour set and decoration
   const std::string main = Accent(shape + set * 2 + 1);
   const std::string trim = set % 2 == 0 ? std::string(kWhite) : Accent(shape + set * 2 + 4);
   const double cx = w / 2, base = h - 40;
-  std::string s, body;
+  std::string s, body, defs;
   switch (shape) {
     case 0: {  // cap with a peak to the side
       body = "M" + P(cx - 150, base) + " C" + P(cx - 150, base - 190) + " " +
@@ -264,7 +275,7 @@ std::string HatSvg(int i, double w, double h) {
                     P(cx + 190, base + 14) + " Q" + P(cx + 130, base + 20) + " " +
                     P(cx + 60, base + 6) + " Z",
                 Fill(Shade(main, 0.85)));
-      s += Path(body, Fill(main));
+      s += ShadedShape(body, main, base - 70, w, h, &defs);
       for (double x : {cx - 60, cx + 60})
         s += Path(
             "M" + P(cx, base - 142) + " Q" + P(x, base - 80) + " " + P(x * 0.9 + cx * 0.1, base),
@@ -277,7 +288,7 @@ std::string HatSvg(int i, double w, double h) {
       body = "M" + P(cx - 140, base) + " C" + P(cx - 150, base - 200) + " " +
              P(cx + 150, base - 200) + " " + P(cx + 140, base) + " Z";
       s += Shadow(Path(body, "fill='" + std::string(kPlum) + "'"));
-      s += Path(body, Fill(main));
+      s += ShadedShape(body, main, base - 70, w, h, &defs);
       for (int k = 1; k < 6; ++k) {
         const double x = cx - 140 + k * 280.0 / 6;
         s += Path("M" + P(x, base - 36) + " Q" + P(cx + (x - cx) * 0.6, base - 110) + " " +
@@ -299,7 +310,7 @@ std::string HatSvg(int i, double w, double h) {
           Path("M" + P(cx - 180, base - 4) + " Q" + P(cx, base - 70) + " " + P(cx + 180, base - 4) +
                    " Q" + P(cx, base + 30) + " " + P(cx - 180, base - 4) + " Z",
                Fill(Shade(main, 0.88)));
-      s += Path(body, Fill(main));
+      s += ShadedShape(body, main, base - 70, w, h, &defs);
       s += Path("M" + P(cx - 112, base - 70) + " Q" + P(cx, base - 90) + " " +
                     P(cx + 112, base - 70) + " L" + P(cx + 110, base - 44) + " Q" +
                     P(cx, base - 64) + " " + P(cx - 110, base - 44) + " Z",
@@ -312,7 +323,7 @@ std::string HatSvg(int i, double w, double h) {
              " Z";
       s += Shadow(Ellipse(cx, base - 20, 170, 30, "fill='" + std::string(kPlum) + "'"));
       s += Ellipse(cx, base - 20, 170, 30, Fill(Shade(main, 0.85)));
-      s += Path(body, Fill(main));
+      s += ShadedShape(body, main, base - 70, w, h, &defs);
       s += Path("M" + P(cx - 93, base - 90) + " Q" + P(cx, base - 104) + " " +
                     P(cx + 93, base - 90) + " L" + P(cx + 91, base - 56) + " Q" + P(cx, base - 70) +
                     " " + P(cx - 91, base - 56) + " Z",
@@ -346,7 +357,7 @@ std::string HatSvg(int i, double w, double h) {
   // A highlight on the upper left of the crown of each hat.
   const double shine[5][2] = {{-100, 110}, {-80, 110}, {-60, 130}, {-60, 190}, {-112, 56}};
   s += Shine(cx + shine[shape][0], base - shine[shape][1], 22, 12);
-  return Doc(w, h, s);
+  return Doc(w, h, s, defs);
 }
 
 // ---- Head bands -----------------------------------------------------------------------------
