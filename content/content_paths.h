@@ -76,6 +76,12 @@ inline constexpr std::array<MakeUpItemSet, 10> kMakeUpItemSets = {{
     {"GirlClothes_clothes", "MakeUp/Clothes/GirlClothes/", "clothes", 0, 9, 150, 150},
     {"BoysClothes_clothes", "MakeUp/Clothes/BoysClothes/", "clothes", 0, 9, 150, 150},
 }};
+// Earrings as the character wears them at its ears (the same picture on both sides), the grid
+// icon's drawing at the ear's scale.
+inline constexpr std::array<MakeUpItemSet, 2> kWornEarringSets = {{
+    {"earring", "MakeUp/earring/item/", "earring", 1, 30, 64, 96},
+    {"earringBoy", "MakeUp/earringBoy/item/", "earringBoy", 1, 20, 64, 96},
+}};
 inline std::string MakeUpItemPicture(const MakeUpItemSet& set, int n) {
   return std::string(set.folder) + set.file + std::to_string(n);
 }

@@ -67,7 +67,10 @@ std::map<Colour, int> ColourCounts(const RgbaPicture& picture, int* opaque) {
 }
 
 TEST_F(ItemIconsTest, EveryPictureHasItsSizeAndShowsSomething) {
-  for (const paths::MakeUpItemSet& set : paths::kMakeUpItemSets)
+  std::vector<paths::MakeUpItemSet> sets(paths::kMakeUpItemSets.begin(),
+                                         paths::kMakeUpItemSets.end());
+  sets.insert(sets.end(), paths::kWornEarringSets.begin(), paths::kWornEarringSets.end());
+  for (const paths::MakeUpItemSet& set : sets)
     for (int n = set.first; n <= set.last; ++n) {
       const std::string path = paths::MakeUpItemPicture(set, n);
       SCOPED_TRACE(path);

@@ -2,6 +2,7 @@
 // character and shown in the item grid), the earrings' grid icons and the clothes' grid icons.
 // Every picture is drawn from a few numbers picked by the item's index (shape, colour, pattern,
 // details), so each one in a grid looks different from its neighbours.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -471,8 +472,8 @@ std::string EarringSvg(int n, bool boy, double w, double h) {
         s += Charm(shape == 3 ? 2 : shape == 2 ? 4 : shape, cx, y, 40, main);
         break;
     }
-    if (set >= 3) {
-      s += Circle(cx + 34, y + 42, 7, Fill(kWhite, 3));  // a little gem glint
+    if (set >= 3) {  // the last sets sparkle
+      s += Path(StarPath(cx + 40, y - 34, 13, 4, 4), Fill(kWhite, 3));
     }
   } else {
     const int shape = i % 5;  // round stud, hoop, star, bolt, square stud
@@ -731,6 +732,16 @@ void RegisterItemIcons(Registry& r) {
       }
       r.AddSvg(paths::MakeUpItemPicture(set, n) + ".png", set.width, set.height, std::move(doc));
     }
+  }
+  // Worn earrings: the icon's drawing (in the icon's box) rendered at the ear's size.
+  for (const paths::MakeUpItemSet& set : paths::kWornEarringSets) {
+    const bool boy = std::string(set.name) == "earringBoy";
+    const auto icon = std::find_if(
+        paths::kMakeUpItemSets.begin(), paths::kMakeUpItemSets.end(),
+        [&](const paths::MakeUpItemSet& s) { return std::string(s.name) == set.name; });
+    for (int n = set.first; n <= set.last; ++n)
+      r.AddSvg(paths::MakeUpItemPicture(set, n) + ".png", set.width, set.height,
+               EarringSvg(n, boy, icon->width, icon->height));
   }
 }
 
