@@ -145,7 +145,7 @@ std::string FlowerSvg(int i, double w, double h) {
     }
   }
   std::string petalsSvg;
-  const double reach = shape == 1 ? 40 : 38;
+  const double reach = shape == 1 ? 40 : shape == 2 ? 42 : 38;
   for (int k = 0; k < petals; ++k) {
     const double deg = 360.0 * k / petals - 90 + (i % 2) * 180.0 / petals;
     const double a = deg * kPi / 180;
@@ -158,22 +158,13 @@ std::string FlowerSvg(int i, double w, double h) {
       case 1:
         petalsSvg += Group(t, Ellipse(px, py, 30, 15 - petals * 0.6, Fill(petal)));
         break;
-      case 2:
-        break;  // heart petals are drawn below, pointing inwards
+      case 2:  // hearts pointing inwards
+        petalsSvg += Group("rotate(" + Num(deg + 270) + " " + P(px, py) + ")",
+                           Path(HeartPath(px, py, 30 - petals), Fill(petal)));
+        break;
       default:
         petalsSvg += Circle(px, py, 24 - petals * 0.8, Fill(petal));
         break;
-    }
-  }
-  if (shape == 2) {
-    // Heart petals point inwards.
-    petalsSvg.clear();
-    for (int k = 0; k < petals; ++k) {
-      const double deg = 360.0 * k / petals + (i % 2) * 180.0 / petals;
-      const double a = (deg - 90) * kPi / 180;
-      const double px = cx + 42 * std::cos(a), py = cy + 42 * std::sin(a);
-      petalsSvg += Group("rotate(" + Num(deg + 180) + " " + P(px, py) + ")",
-                         Path(HeartPath(px, py, 30 - petals), Fill(petal)));
     }
   }
   s += petalsSvg;
