@@ -61,11 +61,12 @@ std::string DropPath(double cx, double cy, double r) {
          " " + P(cx, cy - 1.7 * r) + " Z";
 }
 
-// A fat crescent moon opening to the right.
+// A fat crescent moon opening to the right: a disc of radius r with a disc of 0.8 r, half a
+// radius to the right, cut away; the two circles meet at (0.61 r, +-0.79 r).
 std::string MoonPath(double cx, double cy, double r) {
-  return "M" + P(cx + 0.3 * r, cy - 0.95 * r) + " A" + P(r, r) + " 0 1 0 " +
-         P(cx + 0.3 * r, cy + 0.95 * r) + " A" + P(0.75 * r, 0.75 * r) + " 0 1 1 " +
-         P(cx + 0.3 * r, cy - 0.95 * r) + " Z";
+  return "M" + P(cx + 0.61 * r, cy - 0.79 * r) + " A" + P(r, r) + " 0 1 0 " +
+         P(cx + 0.61 * r, cy + 0.79 * r) + " A" + P(0.8 * r, 0.8 * r) + " 0 1 1 " +
+         P(cx + 0.61 * r, cy - 0.79 * r) + " Z";
 }
 
 // A rounded lightning bolt.
@@ -392,13 +393,13 @@ std::string HeadBandSvg(int i, double w, double h) {
   switch (deco) {
     case 0: {
       const auto [x, y] = at(i % 2 ? 0.5 : 0.3);
-      s += Bow(x, y, 40, other);
+      s += Bow(x, y, 54, other);
       break;
     }
     case 1:
       for (double t : {0.3, 0.5, 0.7}) {
         const auto [x, y] = at(t);
-        s += Blossom(x, y, t == 0.5 ? 34 : 26, 5, t == 0.5 ? other : kWhite, kSunflower);
+        s += Blossom(x, y, t == 0.5 ? 44 : 32, 5, t == 0.5 ? other : kWhite, kSunflower);
       }
       break;
     case 2:
@@ -406,7 +407,7 @@ std::string HeadBandSvg(int i, double w, double h) {
       for (int k = 0; k < 5; ++k) {
         const double t = 0.2 + 0.15 * k;
         const auto [x, y] = at(t);
-        s += Charm(deco == 2 ? 1 : 0, x, y - 4, k == 2 ? 22 : 16, k % 2 ? kWhite : other);
+        s += Charm(deco == 2 ? 1 : 0, x, y - 4, k == 2 ? 28 : 20, k % 2 ? kWhite : other);
       }
       break;
     case 4:
