@@ -107,6 +107,17 @@ TEST_F(ItemIconsTest, NoTwoPicturesOfASetLookAlike) {
   }
 }
 
+// The item grid asks for the clothes under "MakeUp/clothes/...", the lucky draw under
+// "MakeUp/Clothes/...": both find the same picture.
+TEST_F(ItemIconsTest, ClothesIconsAreFoundInBothLetterCases) {
+  const auto upper = Resources::FindTexture("MakeUp/Clothes/GirlClothes/clothes4");
+  const auto lower = Resources::FindTexture("MakeUp/clothes/BoysClothes/clothes7");
+  ASSERT_TRUE(upper);
+  ASSERT_TRUE(lower);
+  EXPECT_EQ(Resources::FindTexture("MakeUp/clothes/GirlClothes/clothes4"), upper);
+  EXPECT_EQ(Resources::FindTexture("MakeUp/Clothes/BoysClothes/clothes7"), lower);
+}
+
 // Clothes cell n dresses the character with outfit n + 1: girls with Dress_(n+1) of char1,
 // boys with Shirt_(n+1) of char5.
 TEST_F(ItemIconsTest, ClothesIconsWearTheColourOfTheirOutfit) {
