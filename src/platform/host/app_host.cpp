@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/core/input_state.h"
 #include "platform/core/log.h"
@@ -17,6 +18,17 @@ constexpr int kRefWidth = 1080, kRefHeight = 1920;
 
 void FlushSettings() {
   if (SettingsStore* s = SettingsStore::Current()) s->Save();
+}
+
+// A window of the offscreen video driver shows nowhere, so presenting it neither hands the frame
+// to a display nor waits for the drawing: with a threaded software rasteriser the frames' GL
+// work then piles up unexecuted and the process grows by every frame's commands. Finishing the
+// GL work after each present keeps one frame in flight, as a real window's swap does.
+void (*OffscreenFrameFinish(const char* rendererName))() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || std::string_view(driver) != "offscreen") return nullptr;
+  if (!rendererName || std::string_view(rendererName).substr(0, 6) != "opengl") return nullptr;
+  return reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
 }
 }  // namespace
 
@@ -73,7 +85,10 @@ bool AppHost::Start(Runtime& runtime) {
     return false;
   }
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer_, &info) == 0) Log::Info(std::string("Renderer: ") + info.name);
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+    Log::Info(std::string("Renderer: ") + info.name);
+    finishFrame_ = OffscreenFrameFinish(info.name);
+  }
   renderSystem_ = runtime.AddSystem(std::make_unique<RenderSystem>(renderer_));
   renderSystemAlive_ = renderSystem_->lifetime();
   renderSystem_->letterboxColor = Color::Hex("#5B3A5E");
@@ -207,6 +222,7 @@ int AppHost::Run(Runtime& runtime) {
     runtime.Frame(dt, dt);
     if (frame == shotFrame && !WriteScreenshot()) status = 1;
     SDL_RenderPresent(renderer_);
+    if (finishFrame_) finishFrame_();
     if ((options_.frames >= 0 && frame >= options_.frames) || frame == shotFrame) break;
   }
   FlushSettings();

@@ -82,6 +82,8 @@ class AppHost {
   RenderSystem* renderSystem_ = nullptr;
   std::weak_ptr<const int> renderSystemAlive_;
   bool sdlStarted_ = false;
+  // Waits for the frame's drawing after each present where the window's swap does not.
+  void (*finishFrame_)() = nullptr;
   GameArea area_;
   float pixelScaleX_ = 1, pixelScaleY_ = 1;  // output pixels per window coordinate
   bool paused_ = false;
