@@ -36,6 +36,12 @@ class Worker {
     std::unique_lock<std::mutex> lock(mutex_);
     idle_.wait(lock, [this] { return tasks_.empty() && !busy_; });
   }
+  // Waits only for the task running now, not for the ones still waiting for their time.
+  void WaitForRunningTask() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (thread_.get_id() == std::this_thread::get_id()) return;  // called from a task
+    idle_.wait(lock, [this] { return !busy_; });
+  }
   void Stop() {
     {
       std::lock_guard<std::mutex> lock(mutex_);
@@ -74,7 +80,7 @@ class Worker {
       t.fn();
       lock.lock();
       busy_ = false;
-      if (tasks_.empty()) idle_.notify_all();
+      idle_.notify_all();
     }
     idle_.notify_all();
   }
@@ -317,7 +323,10 @@ RewardBasedVideoAd& RewardBasedVideoAd::Instance() {
 }
 
 void RewardBasedVideoAd::Reset() {
-  AdNetwork::Flush();
+  // Loads and show events still queued belong to the old generation and do nothing when their
+  // time comes, so only a handler running right now is waited for (a load takes its time: waiting
+  // for it made every exit half a second slower).
+  Net().worker.WaitForRunningTask();
   std::lock_guard<std::mutex> lock(state_->mutex);
   state_->loaded = false;
   state_->loading = false;
@@ -366,10 +375,12 @@ void RewardBasedVideoAd::LoadAd(const AdRequest& request, const std::string&) {
 }
 
 void RewardBasedVideoAd::Show() {
+  std::uint64_t gen;
   {
     std::lock_guard<std::mutex> lock(state_->mutex);
     if (!state_->loaded) return;
     state_->loaded = false;
+    gen = state_->generation;
   }
   auto& n = Net();
   std::shared_ptr<AdPresenter> presenter;
@@ -378,12 +389,13 @@ void RewardBasedVideoAd::Show() {
     std::lock_guard<std::mutex> lock(n.mutex);
     presenter = n.presenter;
   }
-  auto post = [this](int what, AdReward reward) {
-    Net().worker.Post(0, [this, what, reward] {
+  auto post = [this, gen](int what, AdReward reward) {
+    Net().worker.Post(0, [this, gen, what, reward] {
       std::function<void()> f;
       std::function<void(const AdReward&)> r;
       {
         std::lock_guard<std::mutex> lock(state_->mutex);
+        if (gen != state_->generation) return;
         if (what == 0) f = OnAdOpening;
         if (what == 1) f = OnAdStarted;
         if (what == 2) r = OnAdRewarded;

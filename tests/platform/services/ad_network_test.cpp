@@ -173,6 +173,40 @@ TEST_F(AdNetworkTest, RewardedVideoReportsRewardAndCloseAsSeparateEvents) {
   EXPECT_FALSE(video.IsLoaded());
 }
 
+TEST_F(AdNetworkTest, RewardedVideoResetSilencesItsLoadAndShowStillUnderway) {
+  auto presenter = std::make_shared<ScriptedPresenter>();
+  AdNetwork::SetPresenter(presenter);
+  auto& video = RewardBasedVideoAd::Instance();
+  std::atomic<int> heard{0};
+  // A show whose presenter is still open when the video is reset.
+  video.LoadAd(ChildRequest(), "unit");
+  AdNetwork::Flush();
+  ASSERT_TRUE(video.IsLoaded());
+  video.Show();
+  AdNetwork::Flush();
+  ASSERT_TRUE(presenter->closed);
+  // And a load still on its way.
+  AdNetworkSettings slow = AdNetwork::settings();
+  slow.loadSeconds = 0.05f;
+  AdNetwork::SetSettings(slow);
+  video.LoadAd(ChildRequest(), "unit");
+  video.Reset();
+  video.OnAdLoaded = [&] { ++heard; };
+  video.OnAdFailedToLoad = [&](const std::string&) { ++heard; };
+  video.OnAdRewarded = [&](const AdReward&) { ++heard; };
+  video.OnAdClosed = [&] { ++heard; };
+  presenter->rewarded();
+  presenter->closed();
+  AdNetwork::Flush();
+  EXPECT_EQ(heard, 0) << "what the old session started tells the new handlers nothing";
+  EXPECT_FALSE(video.IsLoaded());
+  // The reset video loads as before.
+  video.LoadAd(ChildRequest(), "unit");
+  AdNetwork::Flush();
+  EXPECT_EQ(heard, 1);
+  EXPECT_TRUE(video.IsLoaded());
+}
+
 TEST_F(AdNetworkTest, RequestLogKeepsWhatEveryRequestCarried) {
   AdRequest r = ChildRequest();
   r.keywords = {"game"};
