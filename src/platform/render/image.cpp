@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <fstream>
 
 #include "platform/core/log.h"
 #include "platform/storage/data_folder.h"
@@ -105,6 +106,27 @@ std::optional<Image> ReadPng(const std::filesystem::path& file, int channels) {
   auto img = DecodePng(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), channels);
   if (!img) Log::Error("Not a readable PNG picture: " + file.string());
   return img;
+}
+
+bool ReadPngSize(const std::filesystem::path& file, int& width, int& height) {
+  // The signature, then the header chunk: length, "IHDR", width and height (big-endian).
+  static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  unsigned char head[24];
+  std::ifstream in(file, std::ios::binary);
+  if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return false;
+  if (std::memcmp(head, kSignature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) return false;
+  auto be32 = [&](int at) {
+    return (static_cast<std::uint32_t>(head[at]) << 24) |
+           (static_cast<std::uint32_t>(head[at + 1]) << 16) |
+           (static_cast<std::uint32_t>(head[at + 2]) << 8) |
+           static_cast<std::uint32_t>(head[at + 3]);
+  };
+  const std::uint32_t w = be32(16), h = be32(20);
+  // The format allows up to 2^31 - 1; anything above a picture a renderer takes is not ours.
+  if (w == 0 || h == 0 || w > 16384 || h > 16384) return false;
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
+  return true;
 }
 
 Image ScaleBilinear(const Image& src, int width, int height) {

@@ -41,6 +41,8 @@ std::vector<std::uint8_t> EncodePng(const Image& image);
 std::optional<Image> DecodePng(const std::uint8_t* data, size_t size, int channels = 4);
 bool WritePng(const std::filesystem::path& file, const Image& image);
 std::optional<Image> ReadPng(const std::filesystem::path& file, int channels = 4);
+// Width and height from a PNG file's header, without decoding it; false when it is not a PNG.
+bool ReadPngSize(const std::filesystem::path& file, int& width, int& height);
 // Bilinear filtering with pixel centres aligned (a 1:1 scale returns the same pixels).
 Image ScaleBilinear(const Image& image, int width, int height);
 

@@ -163,6 +163,7 @@ void* RenderSystem::Upload(Texture& t) {
   if (!t.isRenderTarget() && t.backendVersion != t.version()) {
     SDL_UpdateTexture(b->texture, nullptr, t.pixels().data(), t.width() * 4);
     t.backendVersion = t.version();
+    t.ReleaseCpuPixels();
   }
   return b->texture;
 }

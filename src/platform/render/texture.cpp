@@ -94,6 +94,25 @@ TextureRef Cached(const std::string& key) {
   return nullptr;
 }
 
+}  // namespace
+
+// Remembers which file a picture came from, so its pixels can be read (again) from it.
+struct TextureFile {
+  static void Set(Texture& t, const std::string& file) { t.sourceFile_ = file; }
+  // A picture of the file's size whose pixels are read when first drawn or asked for.
+  static TextureRef Unread(int width, int height, const std::string& name,
+                           const std::string& file) {
+    auto t = std::make_shared<Texture>(0, 0, std::vector<std::uint8_t>{}, name);
+    t->width_ = width;
+    t->height_ = height;
+    t->hasCpuPixels_ = false;
+    t->sourceFile_ = file;
+    return t;
+  }
+};
+
+namespace {
+
 TextureRef Store(const std::string& key, const std::string& resourcePath,
                  std::optional<Image> image) {
   if (!image) {
@@ -102,11 +121,32 @@ TextureRef Store(const std::string& key, const std::string& resourcePath,
   }
   auto t = std::make_shared<Texture>(image->width, image->height, std::move(image->pixels),
                                      resourcePath);
+  TextureFile::Set(*t, key);
   Cache()[key] = t;
   return t;
 }
 
 }  // namespace
+
+void Texture::ReleaseCpuPixels() {
+  if (keepPixels_ || sourceFile_.empty() || !hasCpuPixels_) return;
+  std::vector<std::uint8_t>().swap(rgba_);
+  hasCpuPixels_ = false;
+}
+
+void Texture::ReloadPixels() const {
+  hasCpuPixels_ = true;
+  const size_t size = static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4;
+  std::optional<Image> image = Decode(sourceFile_);
+  if (image && image->width == width_ && image->height == height_ && image->pixels.size() == size) {
+    rgba_ = std::move(image->pixels);
+    return;
+  }
+  // The file went or changed under us: a blank picture of the right size, so nothing reads past
+  // its end.
+  Log::Error("Texture '" + name_ + "' could not read its pixels again from " + sourceFile_);
+  rgba_.assign(size, 0);
+}
 
 TextureRef Texture::Load(const std::string& resourcePath) {
   auto file = Resources::FindTexture(resourcePath);
@@ -116,7 +156,14 @@ TextureRef Texture::Load(const std::string& resourcePath) {
   }
   const std::string key = file->string();
   if (TextureRef t = Cached(key)) return t;
-  return Store(key, resourcePath, Decode(*file));
+  int width = 0, height = 0;
+  if (!ReadPngSize(*file, width, height)) {
+    Log::Error("Texture could not be read: " + resourcePath + " (" + key + ")");
+    return nullptr;
+  }
+  TextureRef t = TextureFile::Unread(width, height, resourcePath, key);
+  Cache()[key] = t;
+  return t;
 }
 
 std::vector<TextureRef> Texture::LoadMany(const std::vector<std::string>& resourcePaths) {

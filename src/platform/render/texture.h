@@ -1,6 +1,10 @@
 // A picture: RGBA pixels on the CPU (rows from the top, 4 bytes a pixel, not premultiplied) and,
 // once drawn, a texture of the renderer. A render target (CreateRenderTarget) has no CPU pixels: a
 // camera draws into it and RenderSystem::ReadPixels reads it back.
+// A picture read from a file holds CPU pixels only while someone needs them: Load decodes on
+// first use, and the pixels go once the renderer holds its copy (most pictures are only ever
+// drawn); asked for later, they are read from the file again. KeepPixels keeps them for pictures
+// read often. Pictures made in memory, or changed, always keep theirs.
 #pragma once
 
 #include <cstdint>
@@ -20,10 +24,11 @@ class Texture {
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
 
-  // By resource path (PNG), cached; null and an error in the log when missing.
+  // By resource path (PNG), cached; null and an error in the log when missing or not a PNG. Only
+  // the size is read here: the pixels are decoded when the picture is first drawn or asked for.
   static TextureRef Load(const std::string& resourcePath);
-  // The same for several pictures, decoded side by side on worker threads (a scene that opens
-  // with many large pictures shows sooner). In the order given; null for a missing one.
+  // The same for several pictures, decoded now, side by side on worker threads (a scene that
+  // opens with many large pictures shows sooner). In the order given; null for a missing one.
   static std::vector<TextureRef> LoadMany(const std::vector<std::string>& resourcePaths);
   // A plain texture of one colour (placeholders, tests); rgba is 0xRRGGBBAA.
   static TextureRef Solid(int width, int height, std::uint32_t rgba, const std::string& name = "");
@@ -34,12 +39,21 @@ class Texture {
   int width() const { return width_; }
   int height() const { return height_; }
   const std::string& name() const { return name_; }
-  const std::vector<std::uint8_t>& pixels() const { return rgba_; }
-  // Changing pixels marks the renderer copy stale.
-  std::vector<std::uint8_t>& mutablePixels() {
-    ++version_;
+  const std::vector<std::uint8_t>& pixels() const {
+    if (!hasCpuPixels_) ReloadPixels();
     return rgba_;
   }
+  // Changing pixels marks the renderer copy stale; the picture no longer matches its file.
+  std::vector<std::uint8_t>& mutablePixels() {
+    if (!hasCpuPixels_) ReloadPixels();
+    ++version_;
+    sourceFile_.clear();
+    return rgba_;
+  }
+  // The renderer has its copy: a picture that can read its file again frees the CPU pixels.
+  void ReleaseCpuPixels();
+  bool hasCpuPixels() const { return hasCpuPixels_; }
+  void KeepPixels(bool keep) { keepPixels_ = keep; }
   std::uint64_t version() const { return version_; }
 
   // Owned by the renderer backend (an SDL_Texture*); opaque to everyone else.
@@ -48,8 +62,14 @@ class Texture {
   void (*backendRelease)(void*) = nullptr;
 
  private:
+  friend struct TextureFile;
   int width_, height_;
-  std::vector<std::uint8_t> rgba_;
+  void ReloadPixels() const;
+
+  mutable std::vector<std::uint8_t> rgba_;
+  mutable bool hasCpuPixels_ = true;
+  bool keepPixels_ = false;
+  std::string sourceFile_;  // empty: made in memory, or changed since it was read
   std::string name_;
   std::uint64_t version_ = 1;
   bool renderTarget_ = false;

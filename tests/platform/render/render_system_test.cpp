@@ -7,6 +7,7 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_mask.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/storage/resources.h"
 #include "render_test_util.h"
 #include "support/headless_render.h"
 
@@ -309,6 +310,29 @@ TEST_F(RenderSystemTest, ParticlesAreDrawnAdditively) {
   Image img = render.RenderFrame();
   EXPECT_TRUE(PixelNear(img, Px(0), Py(0), {179, 179, 179}));
   EXPECT_TRUE(PixelNear(img, Px(1.2f), Py(0), {51, 51, 51}));
+}
+
+TEST_F(RenderSystemTest, PictureFromAFileIsDrawnAfterItsCpuPixelsAreFreed) {
+  // 192 x 192 red, written as a file and loaded like the game's pictures.
+  const std::filesystem::path saved = Resources::Root();
+  const std::filesystem::path root = t.dataDir() / "content";
+  std::filesystem::create_directories(root / "Pictures");
+  Image red(192, 192, 4);
+  for (int y = 0; y < 192; ++y)
+    for (int x = 0; x < 192; ++x) red.at(x, y)[0] = red.at(x, y)[3] = 255;
+  ASSERT_TRUE(WritePng(root / "Pictures" / "red.png", red));
+  Resources::SetRoot(root);
+  Resources::Rescan();
+  TextureRef tex = Texture::Load("Pictures/red");
+  ASSERT_NE(tex, nullptr);
+  MakeCamera();
+  MakeSprite("Red", tex, {1, 1, 0});
+  EXPECT_TRUE(PixelNear(render.RenderFrame(3), Px(1), Py(1), kRed));
+  EXPECT_FALSE(tex->hasCpuPixels()) << "the renderer holds the picture";
+  EXPECT_TRUE(PixelNear(render.RenderFrame(3), Px(1), Py(1), kRed));
+  EXPECT_EQ(tex->pixels()[0], 255) << "read again from the file when asked";
+  Resources::SetRoot(saved);
+  Resources::Rescan();
 }
 
 TEST_F(RenderSystemTest, MissingAndBrokenPicturesAreLoggedAndDrawNothing) {

@@ -84,6 +84,43 @@ TEST_F(TextureLoadTest, LoadManyDecodesSideBySideLikeLoadOneByOne) {
   EXPECT_EQ(Texture::Load("MakeUp/glasses/glasses4"), many[0]);
 }
 
+TEST_F(TextureLoadTest, PictureFromAFileLetsGoOfItsPixelsAndReadsThemAgainOnRequest) {
+  TextureRef a = Texture::Load("MakeUp/glasses/glasses3");
+  ASSERT_NE(a, nullptr);
+  const std::vector<std::uint8_t> read = a->pixels();
+  a->ReleaseCpuPixels();
+  EXPECT_FALSE(a->hasCpuPixels());
+  EXPECT_EQ(a->pixels(), read) << "read again from the file, edges bled as at the first read";
+  EXPECT_TRUE(a->hasCpuPixels());
+
+  a->KeepPixels(true);
+  a->ReleaseCpuPixels();
+  EXPECT_TRUE(a->hasCpuPixels()) << "kept on request";
+  a->KeepPixels(false);
+
+  // Changed pixels no longer match the file, so they stay.
+  a->mutablePixels()[0] = 7;
+  a->ReleaseCpuPixels();
+  EXPECT_TRUE(a->hasCpuPixels());
+  EXPECT_EQ(a->pixels()[0], 7);
+}
+
+TEST_F(TextureLoadTest, PixelsWhoseFileIsGoneComeBackBlankAndLogged) {
+  TextureRef a = Texture::Load("MakeUp/glasses/glasses3");
+  ASSERT_NE(a, nullptr);
+  a->ReleaseCpuPixels();
+  std::filesystem::remove(root / "MakeUp" / "glasses" / "Glasses3.png");
+  EXPECT_EQ(a->pixels(), std::vector<std::uint8_t>(3 * 2 * 4, 0));
+  EXPECT_TRUE(t.Logged("could not read its pixels again"));
+}
+
+TEST(TextureTest, PicturesMadeInMemoryKeepTheirPixels) {
+  auto solid = Texture::Solid(2, 1, 0x11223344);
+  solid->ReleaseCpuPixels();
+  EXPECT_TRUE(solid->hasCpuPixels());
+  EXPECT_EQ(solid->pixels()[0], 0x11);
+}
+
 TEST(TextureTest, PixelBuffersAlwaysMatchTheSizeAndEditsMarkThemStale) {
   Texture short_(4, 4, std::vector<std::uint8_t>(10, 7));
   EXPECT_EQ(short_.pixels().size(), 64u);
