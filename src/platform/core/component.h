@@ -22,7 +22,8 @@ class Component : public Object {
   ~Component() override;
 
   GameObject* gameObject() const { return gameObject_; }
-  Transform* transform() const;
+  // Set with the object; an object keeps its transform for life.
+  Transform* transform() const { return transform_; }
   const std::string& name() const;
   bool CompareTag(const std::string& tag) const;
 
@@ -79,6 +80,7 @@ class Component : public Object {
   friend class GameObject;
   friend class Runtime;
   GameObject* gameObject_ = nullptr;
+  Transform* transform_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

@@ -26,6 +26,7 @@ GameObject* GameObject::Create(const std::string& name, Transform* parent) {
   auto t = std::make_unique<Transform>();
   go->transform_ = t.get();
   t->gameObject_ = go;
+  t->transform_ = t.get();
   go->components_.push_back(std::move(t));
   Scene* scene = parent ? parent->gameObject()->scene() : rt->scenes().sceneForNewObjects();
   scene->Adopt(std::move(owned));
@@ -42,6 +43,7 @@ GameObject* GameObject::Create(const std::string& name, Transform* parent) {
 void GameObject::Attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->gameObject_ = this;
+  raw->transform_ = transform_;
   components_.push_back(std::move(c));
   if (Runtime* rt = Runtime::Current()) rt->RegisterComponent(raw);
   if (activeInHierarchy_) {
@@ -147,10 +149,6 @@ Component::~Component() {
   }
 }
 
-Transform* Component::transform() const {
-  return gameObject_ ? gameObject_->transform() : nullptr;
-}
-
 const std::string& Component::name() const {
   static const std::string empty;
   return gameObject_ ? gameObject_->name() : empty;
@@ -210,14 +208,21 @@ void Transform::DetachFromParent() {
   parent_ = nullptr;
 }
 
-void Transform::MarkDirty() {
-  if (dirty_) return;
-  dirty_ = true;
-  for (Transform* c : children_) c->MarkDirty();
+void Transform::MarkSubtreeDirty() {
+  // Down a chain of single children in a loop (hair strands are long ones); branches recurse.
+  Transform* t = this;
+  for (;;) {
+    t->dirty_ = true;
+    if (t->children_.size() != 1) break;
+    Transform* only = t->children_.front();
+    if (only->dirty_) return;
+    t = only;
+  }
+  for (Transform* c : t->children_)
+    if (!c->dirty_) c->MarkSubtreeDirty();
 }
 
-void Transform::UpdateWorld() const {
-  if (!dirty_) return;
+void Transform::RecomputeWorld() const {
   if (parent_) {
     parent_->UpdateWorld();
     worldRotation_ = parent_->worldRotation_ * localRotation_;
@@ -240,22 +245,10 @@ void Transform::SetLocalRotation(Quaternion q) {
   localRotation_ = Quaternion::Normalize(q);
   MarkDirty();
 }
+
 void Transform::SetLocalScale(Vector3 s) {
   localScale_ = s;
   MarkDirty();
-}
-
-Vector3 Transform::position() const {
-  UpdateWorld();
-  return worldPosition_;
-}
-Quaternion Transform::rotation() const {
-  UpdateWorld();
-  return worldRotation_;
-}
-Vector3 Transform::lossyScale() const {
-  UpdateWorld();
-  return worldScale_;
 }
 
 namespace {

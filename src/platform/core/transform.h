@@ -23,11 +23,20 @@ class Transform : public Component {
   Vector3 localScale() const { return localScale_; }
   void SetLocalScale(Vector3 s);
 
-  Vector3 position() const;
+  Vector3 position() const {
+    UpdateWorld();
+    return worldPosition_;
+  }
   void SetPosition(Vector3 p);
-  Quaternion rotation() const;
+  Quaternion rotation() const {
+    UpdateWorld();
+    return worldRotation_;
+  }
   void SetRotation(Quaternion q);
-  Vector3 lossyScale() const;
+  Vector3 lossyScale() const {
+    UpdateWorld();
+    return worldScale_;
+  }
 
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
   void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
@@ -68,8 +77,16 @@ class Transform : public Component {
  private:
   friend class GameObject;
   friend class Runtime;
-  void MarkDirty();
-  void UpdateWorld() const;
+  // The clean-or-dirty checks are inline: most reads find the world values up to date and most
+  // changes find the children already marked.
+  void MarkDirty() {
+    if (!dirty_) MarkSubtreeDirty();
+  }
+  void UpdateWorld() const {
+    if (dirty_) RecomputeWorld();
+  }
+  void MarkSubtreeDirty();
+  void RecomputeWorld() const;
   void DetachFromParent();
 
   Vector3 localPosition_;

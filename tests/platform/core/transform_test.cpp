@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/core/game_object.h"
 #include "support/test_runtime.h"
 
@@ -27,6 +29,58 @@ TEST(TransformTest, ChildFollowsParentRotationAndScale) {
   p->transform()->SetLocalScale({2, 2, 1});
   ExpectNear(c->transform()->position(), {4, 0, 0});
   EXPECT_NEAR(c->transform()->WorldZAngle(), 90, 1e-3);
+}
+
+// A chain of five, each link one unit below its parent and a little larger.
+std::vector<Transform*> MakeChain(const char* name) {
+  std::vector<Transform*> chain;
+  Transform* parent = nullptr;
+  for (int i = 0; i < 5; ++i) {
+    Transform* t = GameObject::Create(name, parent)->transform();
+    t->SetLocalPosition({0, -1, 0});
+    t->SetLocalScale({1.1f, 1.1f, 1});
+    chain.push_back(t);
+    parent = t;
+  }
+  chain[0]->SetPosition({0.5f, 2, 0});
+  return chain;
+}
+
+TEST(TransformTest, WorldValuesReadBetweenTurnsEqualThoseWorkedOutOnceAtTheEnd) {
+  struct Case {
+    const char* name;
+    bool readBeforeEachTurn;
+    bool parentFirst;
+  };
+  const Case cases[] = {{"parent first, read between", true, true},
+                        {"child first, read between", true, false},
+                        {"parent first, read at the end", false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestRuntime rt;
+    std::vector<Transform*> turned = MakeChain("Turned");
+    std::vector<Transform*> fresh = MakeChain("Fresh");
+    for (Transform* t : turned) (void)t->position();  // everything up to date before the turns
+    for (int round = 0; round < 3; ++round)
+      for (int k = 0; k < 5; ++k) {
+        const int i = c.parentFirst ? k : 4 - k;
+        if (c.readBeforeEachTurn)
+          for (Transform* t : turned) (void)t->rotation();
+        turned[static_cast<size_t>(i)]->RotateZ(7.0f + 3.0f * static_cast<float>(i));
+      }
+    // The same local rotations, set on a chain that has never been read.
+    for (size_t i = 0; i < 5; ++i) fresh[i]->SetLocalRotation(turned[i]->localRotation());
+    for (size_t i = 0; i < 5; ++i) {
+      EXPECT_EQ(turned[i]->rotation(), fresh[i]->rotation()) << "link " << i;
+      EXPECT_EQ(turned[i]->position().x, fresh[i]->position().x) << "link " << i;
+      EXPECT_EQ(turned[i]->position().y, fresh[i]->position().y) << "link " << i;
+      EXPECT_EQ(turned[i]->lossyScale().x, fresh[i]->lossyScale().x) << "link " << i;
+    }
+    // A turn of the root after everything was read still reaches the tip.
+    const Vector3 tipBefore = turned[4]->position();
+    turned[0]->RotateZ(90);
+    EXPECT_GT(Vector3::Distance(turned[4]->position(), tipBefore), 1.0f);
+  }
 }
 
 TEST(TransformTest, ParentingKeepsWorldValuesOrLocalValues) {
