@@ -516,25 +516,49 @@ void HairController::DrawLine(bool growing) {
   line->SetPosition(0, hairRoot ? hairRoot->transform()->position() : transform()->position());
   line->SetPosition(1, Mid(NodePosition(0), NodePosition(1)));
   if (q == 1) return;
-  auto segment = [&](int firstIndex, int count) {
-    for (int j = 0; j < count; ++j) {
-      t = pointStep * static_cast<float>(j);
-      const float u = 1.0f - t;
-      position = p0 * (u * u) + p1 * (2.0f * t * u) + p2 * (t * t);
-      line->SetPosition(firstIndex + j, position);
+  // Each node's world position is read once, the tip marker after the last active node last.
+  // The buffer grows to the list's size once and is reused on every later frame.
+  const size_t needed = std::max(static_cast<size_t>(q), hairNodeList.size()) + 1;
+  if (nodePositions_.size() < needed) nodePositions_.resize(needed);
+  Vector3* node = nodePositions_.data();
+  for (int i = 0; i < q; ++i) node[i] = NodePosition(i);
+  node[q] = TipPosition(q - 1);
+
+  Vector3* out = line->mutablePositions().data();
+  const int count = line->positionCount();
+  // The curve's weights at each step are the same for every segment.
+  std::array<float, numberOfPoint> w0{}, w1{}, w2{};
+  for (int j = 0; j < numberOfPoint; ++j) {
+    const float s = pointStep * static_cast<float>(j);
+    const float u = 1.0f - s;
+    w0[static_cast<size_t>(j)] = u * u;
+    w1[static_cast<size_t>(j)] = 2.0f * s * u;
+    w2[static_cast<size_t>(j)] = s * s;
+  }
+  auto segment = [&](int firstIndex, int points) {
+    // Locals, so the stores into the line cannot make the compiler read the members again.
+    const Vector3 a = p0, b = p1, c = p2;
+    const int n = std::min(points, count - firstIndex);
+    for (int j = 0; j < n; ++j) {
+      const auto k = static_cast<size_t>(j);
+      out[firstIndex + j] = a * w0[k] + b * w1[k] + c * w2[k];
+    }
+    if (points > 0) {
+      // The last point worked out stays readable, as the step-by-step drawing leaves it.
+      const auto k = static_cast<size_t>(points - 1);
+      t = pointStep * static_cast<float>(points - 1);
+      position = a * w0[k] + b * w1[k] + c * w2[k];
     }
   };
-  for (int i = 1; i <= q - 2; ++i) {
-    p0 = Mid(NodePosition(i - 1), NodePosition(i));
-    p1 = NodePosition(i);
-    p2 = Mid(NodePosition(i), NodePosition(i + 1));
-    segment(2 + numberOfPoint * (i - 1), numberOfPoint);
+  for (int i = 1; i <= q - 1; ++i) {
+    p0 = Mid(node[i - 1], node[i]);
+    p1 = node[i];
+    p2 = Mid(node[i], node[i + 1]);
+    const bool lastSegment = i == q - 1;
+    segment(2 + numberOfPoint * (i - 1), lastSegment && growing
+                                             ? std::clamp(currentGrowPoint, 0, numberOfPoint)
+                                             : numberOfPoint);
   }
-  p0 = Mid(NodePosition(q - 2), NodePosition(q - 1));
-  p1 = NodePosition(q - 1);
-  p2 = Mid(NodePosition(q - 1), TipPosition(q - 1));
-  segment(numberOfPoint * q - 18,
-          growing ? std::clamp(currentGrowPoint, 0, numberOfPoint) : numberOfPoint);
 }
 
 // ---- Textures and colours. --------------------------------------------------------------------

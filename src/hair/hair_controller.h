@@ -280,6 +280,8 @@ class HairController : public platform::Component {
   bool reportedNoBubbles_ = false;
   // The particle systems of `windPar`, found with it.
   std::vector<platform::Ref<platform::ParticleSystem>> windStreams_;
+  // World positions of the active nodes and the tip, filled once per drawn line.
+  std::vector<platform::Vector3> nodePositions_;
 };
 
 }  // namespace salon
