@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <random>
 
+#include "platform/storage/data_folder.h"
 #include "support/test_runtime.h"
 
 namespace {
@@ -58,6 +59,27 @@ TEST(ImageTest, FilesRoundTripAndBadInputIsRefused) {
   EXPECT_FALSE(ReadPng(t.dataDir() / "missing.png").has_value());
   EXPECT_TRUE(t.Logged("missing.png"));
   EXPECT_TRUE(EncodePng(Image()).empty());
+}
+
+TEST(ImageTest, SizeIsReadFromTheHeaderAlone) {
+  testing_support::TestRuntime t;
+  const auto file = t.dataDir() / "size.png";
+  ASSERT_TRUE(WritePng(file, RandomImage(300, 7, 4, 1)));
+  int w = 0, h = 0;
+  ASSERT_TRUE(ReadPngSize(file, w, h));
+  EXPECT_EQ(w, 300);
+  EXPECT_EQ(h, 7);
+  // The header is enough: a file cut after it still tells its size.
+  std::string bytes;
+  ASSERT_TRUE(ReadFile(file, bytes));
+  const auto cut = t.dataDir() / "cut.png";
+  ASSERT_TRUE(WriteFileAtomic(cut, bytes.substr(0, 24)));
+  EXPECT_TRUE(ReadPngSize(cut, w, h));
+  ASSERT_TRUE(WriteFileAtomic(cut, bytes.substr(0, 20)));
+  EXPECT_FALSE(ReadPngSize(cut, w, h)) << "shorter than the header";
+  ASSERT_TRUE(WriteFileAtomic(cut, "not a picture, but long enough to have a header"));
+  EXPECT_FALSE(ReadPngSize(cut, w, h));
+  EXPECT_FALSE(ReadPngSize(t.dataDir() / "missing.png", w, h));
 }
 
 TEST(ImageTest, BilinearScaleKeepsAndBlendsColours) {
