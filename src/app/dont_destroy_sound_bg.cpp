@@ -1,17 +1,12 @@
 #include "app/dont_destroy_sound_bg.h"
 
+#include "app/persistent_singleton.h"
 #include "platform/core/game_object.h"
 
 namespace salon {
 
 void DontDestroySoundBG::Awake() {
-  if (instance && instance.get() != this) {
-    platform::Destroy(gameObject());
-    return;
-  }
-  instance = this;
-  isInstance_ = true;
-  platform::DontDestroyOnLoad(gameObject());
+  isInstance_ = ClaimPersistentInstance(instance, this);
 }
 
 void DontDestroySoundBG::OnDestroy() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/persistent_singleton.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 
@@ -36,13 +37,8 @@ const std::array<TextureManager::SetInfo, 18>& TextureManager::LoadOrder() {
 }
 
 void TextureManager::Awake() {
-  if (instance && instance.get() != this) {
-    platform::Destroy(gameObject());
-    return;
-  }
-  instance = this;
-  isInstance_ = true;
-  platform::DontDestroyOnLoad(gameObject());
+  isInstance_ = ClaimPersistentInstance(instance, this);
+  if (!isInstance_) return;
   StartRoutine(GetAllTexture());
 }
 

@@ -1,6 +1,7 @@
 #include "services/ads_bridge_script.h"
 
 #include "app/global_value.h"
+#include "app/persistent_singleton.h"
 #include "services/error_popup.h"
 #include "services/tavvo_manager.h"
 
@@ -9,14 +10,8 @@ namespace salon {
 platform::Ref<AdsBridgeScript> AdsBridgeScript::instance;
 
 void AdsBridgeScript::Start() {
-  if (!instance) {
-    instance = this;
-  } else if (instance.get() != this) {
-    platform::Destroy(gameObject());
-    return;
-  }
-  isPrimary_ = true;
-  platform::DontDestroyOnLoad(gameObject());
+  isPrimary_ = ClaimPersistentInstance(instance, this);
+  if (!isPrimary_) return;
   BBManager = platform::FindObjectOfType<TavvoManager>();
 }
 

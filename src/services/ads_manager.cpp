@@ -1,5 +1,6 @@
 #include "services/ads_manager.h"
 
+#include "app/persistent_singleton.h"
 #include "services/ads_config.h"
 
 namespace salon {
@@ -12,14 +13,8 @@ SyncEvent<int> AdsManager::interstitialEvent;
 SyncEvent<int, double> AdsManager::rewardedVideoEvent;
 
 void AdsManager::Awake() {
-  if (!instance) {
-    instance = this;
-  } else if (instance.get() != this) {
-    platform::Destroy(gameObject());
-    return;
-  }
-  isPrimary_ = true;
-  platform::DontDestroyOnLoad(gameObject());
+  isPrimary_ = ClaimPersistentInstance(instance, this);
+  if (!isPrimary_) return;
   AdsConfig config = AdsConfig::Load();
   platform::AdNetwork::SetiOSAppPauseOnBackground(true);
   platform::AdNetwork::Initialize(config.appId);

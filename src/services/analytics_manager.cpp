@@ -1,5 +1,7 @@
 #include "services/analytics_manager.h"
 
+#include "app/persistent_singleton.h"
+
 namespace salon {
 
 using platform::Log;
@@ -8,14 +10,7 @@ platform::Ref<AnalyticsManager> AnalyticsManager::instance;
 platform::Ref<FacebookAnalytics> FacebookAnalytics::instance;
 
 void AnalyticsManager::Awake() {
-  if (!instance) {
-    instance = this;
-  } else if (instance.get() != this) {
-    platform::Destroy(gameObject());
-    return;
-  }
-  isPrimary_ = true;
-  platform::DontDestroyOnLoad(gameObject());
+  isPrimary_ = ClaimPersistentInstance(instance, this);
 }
 
 void AnalyticsManager::Start() {
@@ -63,14 +58,8 @@ void AnalyticsManager::AnalyticsLogCurrentScreen(const std::string& screenName,
 }
 
 void FacebookAnalytics::Awake() {
-  if (!instance) {
-    instance = this;
-  } else if (instance.get() != this) {
-    platform::Destroy(gameObject());
-    return;
-  }
-  isPrimary_ = true;
-  platform::DontDestroyOnLoad(gameObject());
+  isPrimary_ = ClaimPersistentInstance(instance, this);
+  if (!isPrimary_) return;
   Activate();
   if (auto* rt = platform::Runtime::Current())
     pauseToken_ = rt->applicationPause.Add([this](bool paused) {

@@ -1,5 +1,6 @@
 #include "services/tavvo_manager.h"
 
+#include "app/persistent_singleton.h"
 #include "platform/services/network.h"
 #include "services/ads_manager.h"
 
@@ -10,14 +11,7 @@ using platform::Log;
 platform::Ref<TavvoManager> TavvoManager::instance;
 
 void TavvoManager::Awake() {
-  if (!instance) {
-    instance = this;
-  } else if (instance.get() != this) {
-    platform::Destroy(gameObject());
-    return;
-  }
-  isPrimary_ = true;
-  platform::DontDestroyOnLoad(gameObject());
+  isPrimary_ = ClaimPersistentInstance(instance, this);
 }
 
 void TavvoManager::Start() {
