@@ -17,7 +17,7 @@ int FlowController::StepAfterReport(int t) {
 void FlowController::SetActiveTools(int t) {
   if (hand) hand->SetActive(false);
   int a = StepAfterReport(t);
-  const int saved = platform::PlayerPrefs::GetInt(GlobalValue::CurrentToolStepTutorial, 0);
+  const int saved = platform::Settings::GetInt(GlobalValue::CurrentToolStepTutorial, 0);
   if (a > saved && GlobalValue::isOnTutorialMode)
     GameLogger::DisplayTutorialStep(ToString(static_cast<ToolEnum>(a)));
   // Boys have a razor, girls skip straight to the brush.
@@ -25,8 +25,8 @@ void FlowController::SetActiveTools(int t) {
   if (a < saved) {
     a = saved;
   } else {
-    platform::PlayerPrefs::SetInt(GlobalValue::CurrentToolStepTutorial, a);
-    platform::PlayerPrefs::Save();
+    platform::Settings::SetInt(GlobalValue::CurrentToolStepTutorial, a);
+    platform::Settings::Save();
   }
   SetActiveButton.Raise(a);
 }

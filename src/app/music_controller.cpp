@@ -30,13 +30,13 @@ void MusicController::SetSFXVolume(float volume) {
 void MusicController::OnDisableMusic() {
   platform::AudioMixer::SetFloat("musicVolume", kSilentDecibels);
   platform::AudioMixer::SetFloat("sfxVolume", kSilentDecibels);
-  platform::PlayerPrefs::SetString("MUSIC", "OFF");
+  platform::Settings::SetString("MUSIC", "OFF");
 }
 
 void MusicController::OnEnableMusic() {
   platform::AudioMixer::SetFloat("musicVolume", kFullDecibels);
   platform::AudioMixer::SetFloat("sfxVolume", kFullDecibels);
-  platform::PlayerPrefs::SetString("MUSIC", "ON");
+  platform::Settings::SetString("MUSIC", "ON");
 }
 
 }  // namespace salon

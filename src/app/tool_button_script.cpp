@@ -57,11 +57,11 @@ void ToolButtonScript::OnClickButton() {
       GlobalValue::currentScene != SceneType::CUT_SCENE)
     return;
   if (chosenParticle && !chosenParticle->isPlaying()) StartRoutine(PlayChosenParticle());
-  const int saved = platform::PlayerPrefs::GetInt(GlobalValue::CurrentToolStepTutorial, 0);
+  const int saved = platform::Settings::GetInt(GlobalValue::CurrentToolStepTutorial, 0);
   if (static_cast<int>(toolType) >= saved) {
     // Picking the tool is not the step yet: the step is reached once the tool touches the hair,
     // so the hand moves over to the hair.
-    platform::PlayerPrefs::SetInt(GlobalValue::CurrentToolStepTutorial, static_cast<int>(toolType));
+    platform::Settings::SetInt(GlobalValue::CurrentToolStepTutorial, static_cast<int>(toolType));
     if (flowController) flowController->SetHandOnHair();
     if (hand) hand->SetActive(false);
   }

@@ -9,7 +9,7 @@
 namespace salon {
 
 using platform::Log;
-using platform::PlayerPrefs;
+using platform::Settings;
 
 namespace {
 constexpr const char* kNewItemPrefix = "NewUnlockedItem_";
@@ -28,32 +28,32 @@ std::string LockItemInfo::NewItemKey(ItemType type, bool boyGroup) {
 
 void LockItemInfo::AddUnlockItemToNewList(ItemType type, const std::string& itemName) {
   const std::string key = NewItemKey(type, itemName.find("Boy") != std::string::npos);
-  const std::string text = PlayerPrefs::GetString(key, "");
+  const std::string text = Settings::GetString(key, "");
   std::vector<std::string> names;
   if (!text.empty()) {
     // An unreadable record starts over: the new item is what matters to the player.
     names = lock_item_list::Parse(text, key).value_or(std::vector<std::string>{});
   }
   names.push_back(itemName);
-  PlayerPrefs::SetString(key, lock_item_list::Write(names));
-  PlayerPrefs::Save();
+  Settings::SetString(key, lock_item_list::Write(names));
+  Settings::Save();
 }
 
 bool LockItemInfo::HasNewUnlockedItemOfType(ItemType type) {
-  return !PlayerPrefs::GetString(CurrentKey(type), "").empty();
+  return !Settings::GetString(CurrentKey(type), "").empty();
 }
 
 void LockItemInfo::ResetUnlockItemByLuckyDraw(ItemType type) {
   const std::string key = CurrentKey(type);
-  if (PlayerPrefs::GetString(key, "").empty()) return;
-  PlayerPrefs::SetString(key, "");
-  PlayerPrefs::Save();
+  if (Settings::GetString(key, "").empty()) return;
+  Settings::SetString(key, "");
+  Settings::Save();
 }
 
 std::vector<bool> LockItemInfo::GetUnlockItemByLuckyDraw(ItemType type, int itemQty) {
   std::vector<bool> flags(static_cast<size_t>(std::max(itemQty, 0)), false);
   const std::string key = CurrentKey(type);
-  auto names = lock_item_list::Parse(PlayerPrefs::GetString(key, ""), key);
+  auto names = lock_item_list::Parse(Settings::GetString(key, ""), key);
   if (!names) return flags;
   for (const std::string& name : *names) {
     int index = GetItemIndexFromItemName(name);

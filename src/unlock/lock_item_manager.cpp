@@ -13,7 +13,7 @@
 namespace salon {
 
 using platform::Log;
-using platform::PlayerPrefs;
+using platform::Settings;
 
 namespace {
 constexpr std::array<ItemType, 12> kAllTypes = {
@@ -35,7 +35,7 @@ void LockItemManager::Awake() {
   } else if (current != this) {
     Destroy(gameObject());
   }
-  if (PlayerPrefs::GetInt(INITIAL_LOCKED_ITEM_KEY, 0) == 0) InitLockedItems();
+  if (Settings::GetInt(INITIAL_LOCKED_ITEM_KEY, 0) == 0) InitLockedItems();
 }
 
 std::string LockItemManager::LockedListKey(ItemType type) {
@@ -53,7 +53,7 @@ bool LockItemManager::ParseItemType(const std::string& name, ItemType& out) {
 
 std::vector<std::string> LockItemManager::GetLockedItems(ItemType itemType) const {
   const std::string key = LockedListKey(itemType);
-  return lock_item_list::Parse(PlayerPrefs::GetString(key, ""), key)
+  return lock_item_list::Parse(Settings::GetString(key, ""), key)
       .value_or(std::vector<std::string>{});
 }
 
@@ -73,7 +73,7 @@ ItemType LockItemManager::GetItemType(const std::string& itemName) {
 
 void LockItemManager::UnlockedItem(ItemType type, const std::string& itemName) {
   const std::string key = LockedListKey(type);
-  auto stored = lock_item_list::Parse(PlayerPrefs::GetString(key, ""), key);
+  auto stored = lock_item_list::Parse(Settings::GetString(key, ""), key);
   if (!stored) {
     // Read as empty, so there is nothing to remove; rewriting would only wipe what is there.
     Log::Error("Unlock of '" + itemName + "': locked list '" + key + "' left as it is");
@@ -81,8 +81,8 @@ void LockItemManager::UnlockedItem(ItemType type, const std::string& itemName) {
   }
   auto it = std::find(stored->begin(), stored->end(), itemName);
   if (it != stored->end()) stored->erase(it);
-  PlayerPrefs::SetString(key, lock_item_list::Write(*stored));
-  PlayerPrefs::Save();
+  Settings::SetString(key, lock_item_list::Write(*stored));
+  Settings::Save();
 }
 
 void LockItemManager::UnlockedItem(const std::string& itemName) {
@@ -92,13 +92,13 @@ void LockItemManager::UnlockedItem(const std::string& itemName) {
 }
 
 void LockItemManager::UpdateItemToUnlock(ItemType type, const std::string& itemName) {
-  PlayerPrefs::SetString(ITEM_TO_UNLOCK_TYPE_KEY, ToString(type));
-  PlayerPrefs::SetString(ITEM_TO_UNLOCK_NAME_KEY, itemName);
+  Settings::SetString(ITEM_TO_UNLOCK_TYPE_KEY, ToString(type));
+  Settings::SetString(ITEM_TO_UNLOCK_NAME_KEY, itemName);
 }
 
 void LockItemManager::UnlockCurrentItem() {
-  const std::string typeName = PlayerPrefs::GetString(ITEM_TO_UNLOCK_TYPE_KEY, "");
-  const std::string name = PlayerPrefs::GetString(ITEM_TO_UNLOCK_NAME_KEY, "");
+  const std::string typeName = Settings::GetString(ITEM_TO_UNLOCK_TYPE_KEY, "");
+  const std::string name = Settings::GetString(ITEM_TO_UNLOCK_NAME_KEY, "");
   if (typeName.empty() && name.empty()) {
     Log::Warning("UnlockCurrentItem: no pending item");
     return;
@@ -131,8 +131,8 @@ void LockItemManager::InitLockedItems() {
   };
   // Tools start unlocked: no list is written for them (nor for rings, which have no items).
   for (const auto& [type, list] : seeds)
-    PlayerPrefs::SetString(LockedListKey(type), lock_item_list::Write(*list));
-  PlayerPrefs::SetInt(INITIAL_LOCKED_ITEM_KEY, 1);
+    Settings::SetString(LockedListKey(type), lock_item_list::Write(*list));
+  Settings::SetInt(INITIAL_LOCKED_ITEM_KEY, 1);
 }
 
 }  // namespace salon

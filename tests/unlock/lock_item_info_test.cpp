@@ -9,7 +9,7 @@
 
 using namespace salon;
 using platform::GameObject;
-using platform::PlayerPrefs;
+using platform::Settings;
 using platform::SettingsStore;
 using testing_support::TestRuntime;
 
@@ -67,8 +67,8 @@ TEST_F(LockItemInfoTest, LuckyDrawFlagsMarkTheRecordedNumbers) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.record ? c.record : "(absent)");
-    PlayerPrefs::DeleteKey("NewUnlockedItem_Flower");
-    if (c.record) PlayerPrefs::SetString("NewUnlockedItem_Flower", c.record);
+    Settings::DeleteKey("NewUnlockedItem_Flower");
+    if (c.record) Settings::SetString("NewUnlockedItem_Flower", c.record);
     auto flags = LockItemInfo::GetUnlockItemByLuckyDraw(ItemType::Flower, 21);
     ASSERT_EQ(flags.size(), 21u);
     for (int i = 0; i < 21; ++i) {
@@ -93,13 +93,13 @@ TEST_F(LockItemInfoTest, NewRecordsAppendAndFlush) {
   EXPECT_FALSE(LockItemInfo::HasNewUnlockedItemOfType(ItemType::Hat));
   // Nothing recorded: nothing written.
   LockItemInfo::ResetUnlockItemByLuckyDraw(ItemType::Flower);
-  EXPECT_FALSE(PlayerPrefs::HasKey("NewUnlockedItem_Flower"));
+  EXPECT_FALSE(Settings::HasKey("NewUnlockedItem_Flower"));
 }
 
 TEST_F(LockItemInfoTest, UnreadableRecordStartsOverWithTheNewItem) {
-  PlayerPrefs::SetString("NewUnlockedItem_Glasses", "{broken");
+  Settings::SetString("NewUnlockedItem_Glasses", "{broken");
   LockItemInfo::AddUnlockItemToNewList(ItemType::Glasses, "glasses7");
-  EXPECT_EQ(PlayerPrefs::GetString("NewUnlockedItem_Glasses"), R"(["glasses7"])");
+  EXPECT_EQ(Settings::GetString("NewUnlockedItem_Glasses"), R"(["glasses7"])");
   EXPECT_TRUE(rt.Logged("NewUnlockedItem_Glasses"));
 }
 
@@ -107,12 +107,12 @@ TEST_F(LockItemInfoTest, ClothesGroupFollowsTheNameWhenAddingAndTheCharacterWhen
   GameObject::Create("LockItemManager")->AddComponent<LockItemManager>();
   GlobalValue::sttCHAR = "char5";  // a boy
   LockItemManager::instance->UnlockedItem("GirlClothes_clothes8");
-  EXPECT_EQ(PlayerPrefs::GetString("NewUnlockedItem_GirlClothes"), R"(["GirlClothes_clothes8"])");
-  EXPECT_FALSE(PlayerPrefs::HasKey("NewUnlockedItem_BoyClothes"));
+  EXPECT_EQ(Settings::GetString("NewUnlockedItem_GirlClothes"), R"(["GirlClothes_clothes8"])");
+  EXPECT_FALSE(Settings::HasKey("NewUnlockedItem_BoyClothes"));
   EXPECT_FALSE(LockItemInfo::HasNewUnlockedItemOfType(ItemType::Clothes));
   EXPECT_FALSE(LockItemInfo::GetUnlockItemByLuckyDraw(ItemType::Clothes, 10)[8]);
   LockItemInfo::ResetUnlockItemByLuckyDraw(ItemType::Clothes);  // the boy's record: none
-  EXPECT_EQ(PlayerPrefs::GetString("NewUnlockedItem_GirlClothes"), R"(["GirlClothes_clothes8"])");
+  EXPECT_EQ(Settings::GetString("NewUnlockedItem_GirlClothes"), R"(["GirlClothes_clothes8"])");
 
   GlobalValue::sttCHAR = "char1";  // a girl
   EXPECT_TRUE(LockItemInfo::HasNewUnlockedItemOfType(ItemType::Clothes));
@@ -123,7 +123,7 @@ TEST_F(LockItemInfoTest, ClothesGroupFollowsTheNameWhenAddingAndTheCharacterWhen
   EXPECT_FALSE(LockItemInfo::HasNewUnlockedItemOfType(ItemType::Clothes));
 
   LockItemManager::instance->UnlockedItem("BoysClothes_clothes4");
-  EXPECT_EQ(PlayerPrefs::GetString("NewUnlockedItem_BoyClothes"), R"(["BoysClothes_clothes4"])");
+  EXPECT_EQ(Settings::GetString("NewUnlockedItem_BoyClothes"), R"(["BoysClothes_clothes4"])");
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 
 using namespace salon;
 using platform::GameObject;
-using platform::PlayerPrefs;
+using platform::Settings;
 using platform::SettingsStore;
 using testing_support::TestRuntime;
 
@@ -65,12 +65,12 @@ TEST_F(LockItemManagerTest, FirstStartSeedsEveryListButToolsAndRings) {
     SCOPED_TRACE(ToString(c.type));
     EXPECT_EQ(m->GetLockedItems(c.type), c.names);
     bool stored = c.type != ItemType::Tool && c.type != ItemType::Ring;
-    EXPECT_EQ(PlayerPrefs::HasKey(ToString(c.type) + "_locked_item_list_key"), stored);
+    EXPECT_EQ(Settings::HasKey(ToString(c.type) + "_locked_item_list_key"), stored);
   }
   // Compact JSON exactly.
-  EXPECT_EQ(PlayerPrefs::GetString("Background_locked_item_list_key"),
+  EXPECT_EQ(Settings::GetString("Background_locked_item_list_key"),
             R"(["bg3","bg4","bg5","bg6","bg7","bg8","bg9","bg10"])");
-  EXPECT_EQ(PlayerPrefs::GetInt("initial_locked_item"), 1);
+  EXPECT_EQ(Settings::GetInt("initial_locked_item"), 1);
   // Seeding does not flush by itself.
   EXPECT_TRUE(rt.settings().dirty());
   EXPECT_FALSE(OnDisk().HasKey("initial_locked_item"));
@@ -96,16 +96,16 @@ TEST_F(LockItemManagerTest, AllLockedWithoutBackgroundsIsTheHundredSixtyEightNam
 TEST_F(LockItemManagerTest, LaterStartsRewriteNothingEvenWhenListsAreEmpty) {
   LockItemManager* m = Start();
   for (auto& name : Range("flower", 5, 20)) m->UnlockedItem(ItemType::Flower, name);
-  PlayerPrefs::SetString("Glasses_locked_item_list_key", "");
-  PlayerPrefs::SetString("Hat_locked_item_list_key", "[]");
-  std::string flowers = PlayerPrefs::GetString("Flower_locked_item_list_key");
+  Settings::SetString("Glasses_locked_item_list_key", "");
+  Settings::SetString("Hat_locked_item_list_key", "[]");
+  std::string flowers = Settings::GetString("Flower_locked_item_list_key");
   EXPECT_EQ(flowers, "[]");
   Destroy(m->gameObject());
   rt.RunFrames(1);
   LockItemManager* again = Start();
   EXPECT_EQ(LockItemManager::instance.get(), again);
-  EXPECT_EQ(PlayerPrefs::GetString("Flower_locked_item_list_key"), "[]");
-  EXPECT_EQ(PlayerPrefs::GetString("Glasses_locked_item_list_key"), "");
+  EXPECT_EQ(Settings::GetString("Flower_locked_item_list_key"), "[]");
+  EXPECT_EQ(Settings::GetString("Glasses_locked_item_list_key"), "");
   EXPECT_TRUE(again->GetLockedItems(ItemType::Glasses).empty());
   EXPECT_EQ(again->GetLockedItems(ItemType::Background).size(), 8u);
 }
@@ -195,51 +195,51 @@ TEST_F(LockItemManagerTest, UnlockingRemovesTheNameWritesAndFlushes) {
       EXPECT_EQ(disk.GetString(c.newKey), std::string("[\"") + c.name + "\"]");
     }
   }
-  EXPECT_FALSE(PlayerPrefs::HasKey("NewUnlockedItem_Background"));
+  EXPECT_FALSE(Settings::HasKey("NewUnlockedItem_Background"));
   // glasses8 went through the scene path: not marked new.
-  EXPECT_EQ(PlayerPrefs::GetString("NewUnlockedItem_Glasses"), R"(["glasses7"])");
+  EXPECT_EQ(Settings::GetString("NewUnlockedItem_Glasses"), R"(["glasses7"])");
 }
 
 TEST_F(LockItemManagerTest, UnlockingWhatIsNotLockedRewritesTheListUnchanged) {
   LockItemManager* m = Start();
-  PlayerPrefs::SetString("Hat_locked_item_list_key", R"(["hat5", "hat6"])");  // with spaces
+  Settings::SetString("Hat_locked_item_list_key", R"(["hat5", "hat6"])");  // with spaces
   m->UnlockedItem(ItemType::Hat, "hat9");
   EXPECT_EQ(OnDisk().GetString("Hat_locked_item_list_key"), R"(["hat5","hat6"])");
   m->UnlockedItem(ItemType::Hat, "hat5");
   m->UnlockedItem(ItemType::Hat, "hat6");
   EXPECT_EQ(OnDisk().GetString("Hat_locked_item_list_key"), "[]");
   // Only the first of repeated names goes.
-  PlayerPrefs::SetString("Hat_locked_item_list_key", R"(["hat5","hat5"])");
+  Settings::SetString("Hat_locked_item_list_key", R"(["hat5","hat5"])");
   m->UnlockedItem(ItemType::Hat, "hat5");
   EXPECT_EQ(m->GetLockedItems(ItemType::Hat), std::vector<std::string>{"hat5"});
   // Tools have no stored list until one is unlocked: then [] is written.
   m->UnlockedItem(ItemType::Tool, "Tool_Magic3");
-  EXPECT_EQ(PlayerPrefs::GetString("Tool_locked_item_list_key"), "[]");
+  EXPECT_EQ(Settings::GetString("Tool_locked_item_list_key"), "[]");
 }
 
 TEST_F(LockItemManagerTest, PendingItemIsUnlockedLater) {
   LockItemManager* m = Start();
   m->UpdateItemToUnlock(ItemType::Necklace, "necklace9");
-  EXPECT_EQ(PlayerPrefs::GetString("item_to_unlock_type_key"), "Necklace");
-  EXPECT_EQ(PlayerPrefs::GetString("item_to_unlock_name_key"), "necklace9");
+  EXPECT_EQ(Settings::GetString("item_to_unlock_type_key"), "Necklace");
+  EXPECT_EQ(Settings::GetString("item_to_unlock_name_key"), "necklace9");
   EXPECT_FALSE(OnDisk().HasKey("item_to_unlock_name_key"));  // not flushed yet
   m->UnlockCurrentItem();
   auto left = m->GetLockedItems(ItemType::Necklace);
   EXPECT_EQ(std::find(left.begin(), left.end(), "necklace9"), left.end());
   EXPECT_EQ(left.size(), 15u);
-  EXPECT_FALSE(PlayerPrefs::HasKey("NewUnlockedItem_Necklace"));
+  EXPECT_FALSE(Settings::HasKey("NewUnlockedItem_Necklace"));
 }
 
 TEST_F(LockItemManagerTest, PendingItemMissingOrOfUnknownKindDoesNothing) {
   LockItemManager* m = Start();
-  std::string before = PlayerPrefs::GetString("Flower_locked_item_list_key");
+  std::string before = Settings::GetString("Flower_locked_item_list_key");
   m->UnlockCurrentItem();
   EXPECT_TRUE(rt.Logged("no pending item"));
-  PlayerPrefs::SetString("item_to_unlock_type_key", "Sparkles");
-  PlayerPrefs::SetString("item_to_unlock_name_key", "flower5");
+  Settings::SetString("item_to_unlock_type_key", "Sparkles");
+  Settings::SetString("item_to_unlock_name_key", "flower5");
   m->UnlockCurrentItem();
   EXPECT_TRUE(rt.Logged("unknown item kind 'Sparkles'"));
-  EXPECT_EQ(PlayerPrefs::GetString("Flower_locked_item_list_key"), before);
+  EXPECT_EQ(Settings::GetString("Flower_locked_item_list_key"), before);
 }
 
 TEST_F(LockItemManagerTest, CorruptStoredListReadsAsEmptyIsLoggedAndKept) {
@@ -249,17 +249,17 @@ TEST_F(LockItemManagerTest, CorruptStoredListReadsAsEmptyIsLoggedAndKept) {
   for (const char* text : corrupt) {
     SCOPED_TRACE(text);
     rt.ClearLogs();
-    PlayerPrefs::SetString("Flower_locked_item_list_key", text);
+    Settings::SetString("Flower_locked_item_list_key", text);
     EXPECT_TRUE(m->GetLockedItems(ItemType::Flower).empty());
     EXPECT_TRUE(rt.Logged("Flower_locked_item_list_key"));
     EXPECT_EQ(m->GetAllLockedItem_NoBackground().size(), 168u - 16u);
     m->UnlockedItem(ItemType::Flower, "flower5");
-    EXPECT_EQ(PlayerPrefs::GetString("Flower_locked_item_list_key"), text);
+    EXPECT_EQ(Settings::GetString("Flower_locked_item_list_key"), text);
     // The other kinds are untouched.
     EXPECT_EQ(m->GetLockedItems(ItemType::Glasses).size(), 10u);
   }
   // Entries that are not texts are skipped; the rest of the list still counts.
-  PlayerPrefs::SetString("Flower_locked_item_list_key", R"(["flower5",3,null,"flower6"])");
+  Settings::SetString("Flower_locked_item_list_key", R"(["flower5",3,null,"flower6"])");
   EXPECT_EQ(m->GetLockedItems(ItemType::Flower), (std::vector<std::string>{"flower5", "flower6"}));
   EXPECT_TRUE(rt.Logged("non-text entry"));
 }

@@ -36,9 +36,9 @@ void ChooseCharController::Start() {
     homeSubscribed_ = btnHome;
   }
 
-  if (platform::PlayerPrefs::GetInt(ChooseChar, 0) == 0) {
+  if (platform::Settings::GetInt(ChooseChar, 0) == 0) {
     if (hand) hand->SetActive(true);
-    platform::PlayerPrefs::SetInt(ChooseChar, 1);
+    platform::Settings::SetInt(ChooseChar, 1);
     if (curCo.running()) StopRoutine(curCo);
     curCo = StartRoutine(HintRoutine());
   }

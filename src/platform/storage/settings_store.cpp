@@ -149,31 +149,31 @@ SettingsStore& Store() {
 }
 }  // namespace
 
-int PlayerPrefs::GetInt(const std::string& k, int d) {
+int Settings::GetInt(const std::string& k, int d) {
   return Store().GetInt(k, d);
 }
-float PlayerPrefs::GetFloat(const std::string& k, float d) {
+float Settings::GetFloat(const std::string& k, float d) {
   return Store().GetFloat(k, d);
 }
-std::string PlayerPrefs::GetString(const std::string& k, const std::string& d) {
+std::string Settings::GetString(const std::string& k, const std::string& d) {
   return Store().GetString(k, d);
 }
-void PlayerPrefs::SetInt(const std::string& k, int v) {
+void Settings::SetInt(const std::string& k, int v) {
   Store().SetInt(k, v);
 }
-void PlayerPrefs::SetFloat(const std::string& k, float v) {
+void Settings::SetFloat(const std::string& k, float v) {
   Store().SetFloat(k, v);
 }
-void PlayerPrefs::SetString(const std::string& k, const std::string& v) {
+void Settings::SetString(const std::string& k, const std::string& v) {
   Store().SetString(k, v);
 }
-bool PlayerPrefs::HasKey(const std::string& k) {
+bool Settings::HasKey(const std::string& k) {
   return Store().HasKey(k);
 }
-void PlayerPrefs::DeleteKey(const std::string& k) {
+void Settings::DeleteKey(const std::string& k) {
   Store().DeleteKey(k);
 }
-void PlayerPrefs::Save() {
+void Settings::Save() {
   Store().Save();
 }
 

@@ -49,8 +49,8 @@ class SettingsStore {
   bool dirty_ = false;
 };
 
-// Convenience access to the current store, in the shape game code expects.
-class PlayerPrefs {
+// Static access to the store of the running game, for game code that keeps no handle to it.
+class Settings {
  public:
   static int GetInt(const std::string& key, int defaultValue = 0);
   static float GetFloat(const std::string& key, float defaultValue = 0);

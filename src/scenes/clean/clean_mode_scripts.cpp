@@ -113,11 +113,11 @@ void CleanModeScripts::Update() {
 
 void CleanModeScripts::OnArrived() {
   GlobalValue::hasReachStablePosition = true;
-  if (platform::PlayerPrefs::GetInt(GlobalValue::HasReachCleanScene, 0) == 0) {
+  if (platform::Settings::GetInt(GlobalValue::HasReachCleanScene, 0) == 0) {
     GlobalValue::isOnTutorialMode = true;
-    SetActiveTools(platform::PlayerPrefs::GetInt(GlobalValue::CurrentToolStepTutorial, kFirstStep));
-    platform::PlayerPrefs::SetInt(GlobalValue::HasReachCleanScene, 1);
-    platform::PlayerPrefs::Save();
+    SetActiveTools(platform::Settings::GetInt(GlobalValue::CurrentToolStepTutorial, kFirstStep));
+    platform::Settings::SetInt(GlobalValue::HasReachCleanScene, 1);
+    platform::Settings::Save();
     return;
   }
   GlobalValue::isOnTutorialMode = false;
@@ -125,8 +125,8 @@ void CleanModeScripts::OnArrived() {
     if (tool) tool->SetInteractable(true);
   SetNavigationPressable(true);
   if (hoaSen) hoaSen->SetEnabled(true);
-  if (platform::PlayerPrefs::GetInt(GlobalValue::CurrentToolStepTutorial, kFirstStep) <= 5)
-    platform::PlayerPrefs::SetInt(GlobalValue::CurrentToolStepTutorial, kStepAfterCleaning);
+  if (platform::Settings::GetInt(GlobalValue::CurrentToolStepTutorial, kFirstStep) <= 5)
+    platform::Settings::SetInt(GlobalValue::CurrentToolStepTutorial, kStepAfterCleaning);
 }
 
 void CleanModeScripts::SetNavigationPressable(bool on) {
@@ -182,7 +182,7 @@ void CleanModeScripts::NextClick(const platform::AudioClipRef& clickSound) {
   if (homeBtn) homeBtn->SetInteractable(false);
   StopAllRoutines();
   GlobalValue::CurrentPickedTool = ToolEnum::None;
-  platform::PlayerPrefs::Save();
+  platform::Settings::Save();
   LoadScene("CutScene");
 }
 

@@ -31,8 +31,8 @@
 namespace salon {
 
 using platform::GameObject;
-using platform::PlayerPrefs;
 using platform::Ref;
+using platform::Settings;
 
 namespace {
 
@@ -70,7 +70,7 @@ void CutSceneController::Awake() {
     instance = this;
     isPrimary_ = true;
   }
-  platform::Log::Info("=================" + std::to_string(PlayerPrefs::GetInt(CutScene, 0)));
+  platform::Log::Info("=================" + std::to_string(Settings::GetInt(CutScene, 0)));
   if (isPrimary_) {
     Ref<CutSceneController> self(this);
     HairSceneHooks::cutSceneSetActiveTools = [self](int step) {
@@ -129,17 +129,17 @@ void CutSceneController::Start() {
   if (closeUnlockItemPopupBtn)
     closeUnlockItemPopupBtn->onClickEvent.Add(this, &CutSceneController::DisablePopupCheck);
 
-  if (PlayerPrefs::GetInt(GlobalValue::HasReachCutScene, 0) != 0) {
+  if (Settings::GetInt(GlobalValue::HasReachCutScene, 0) != 0) {
     for (auto& button : ListTool_UIButton)
       if (button) button->interactable = true;
     GlobalValue::isOnTutorialMode = false;
-    PlayerPrefs::SetInt(GlobalValue::CurrentToolStepTutorial, kTutorialDone);
+    Settings::SetInt(GlobalValue::CurrentToolStepTutorial, kTutorialDone);
   } else {
     GlobalValue::isOnTutorialMode = true;
     SetActiveButton.Add(this, &CutSceneController::OpenWayOutAfterTutorial);
     StartRoutine(FirstTutorialStep());
-    PlayerPrefs::SetInt(GlobalValue::HasReachCutScene, 1);
-    PlayerPrefs::Save();
+    Settings::SetInt(GlobalValue::HasReachCutScene, 1);
+    Settings::Save();
     if (backBtn) backBtn->SetInteractable(false);
     if (nextBtn) nextBtn->SetInteractable(false);
   }
@@ -421,7 +421,7 @@ void CutSceneController::OnPinks(int onPink) {
 }
 
 void CutSceneController::interactBTNOn() {
-  if (PlayerPrefs::GetInt(GlobalValue::CurrentToolStepTutorial, 0) <= 18) return;
+  if (Settings::GetInt(GlobalValue::CurrentToolStepTutorial, 0) <= 18) return;
   for (int tab : {2, 0, 4})
     if (tab < static_cast<int>(btnGroup.size()) && btnGroup[static_cast<size_t>(tab)])
       btnGroup[static_cast<size_t>(tab)]->interactable = true;

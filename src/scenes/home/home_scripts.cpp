@@ -55,9 +55,9 @@ void HomeScripts::Start() {
   if (BtnPlay)
     playPunch_ = Tween::PunchScale(BtnPlay->transform(), {0.1f, 0.1f, 0}, 1.0f, 2, 1).SetLoops(-1);
 
-  if (!platform::PlayerPrefs::HasKey("SETTING_DEF")) {
-    platform::PlayerPrefs::SetString("SETTING_DEF", "ON");
-    platform::PlayerPrefs::SetString("MUSIC", "ON");
+  if (!platform::Settings::HasKey("SETTING_DEF")) {
+    platform::Settings::SetString("SETTING_DEF", "ON");
+    platform::Settings::SetString("MUSIC", "ON");
   }
 
   // Without the panel there is nothing to open, so the button is not offered either.

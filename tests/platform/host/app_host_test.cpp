@@ -116,7 +116,7 @@ TEST_F(AppHostTest, FocusLossPausesGameTimeAndFlushesSettings) {
   Start();
   std::vector<bool> reported;
   host->onPause = [&](bool p) { reported.push_back(p); };
-  PlayerPrefs::SetInt("HasReachCleanScene", 1);
+  Settings::SetInt("HasReachCleanScene", 1);
   ASSERT_TRUE(t.settings().dirty());
   Send(Window(SDL_WINDOWEVENT_FOCUS_LOST));
   Send(Window(SDL_WINDOWEVENT_MINIMIZED));  // already paused: reported once

@@ -49,7 +49,7 @@ class CutSceneControllerTest : public ::testing::Test {
       controller->btnGroup.emplace_back(tab);
     }
     // A later visit: the controller's start leaves the tutorial alone.
-    platform::PlayerPrefs::SetInt(GlobalValue::HasReachCutScene, 1);
+    platform::Settings::SetInt(GlobalValue::HasReachCutScene, 1);
     rt.RunFrames(1);
     // Known starting values, distinct from what the strokes leave.
     sparkly.collider->SetEnabled(false);
@@ -210,10 +210,10 @@ TEST_F(CutSceneControllerTest, TabsTwoZeroAndFourArePressableOnlyAfterTheTutoria
   controller->interactBTNOff();
   for (int i : {0, 2, 4}) EXPECT_FALSE(controller->btnGroup[static_cast<size_t>(i)]->interactable);
   EXPECT_TRUE(controller->btnGroup[1]->interactable);
-  platform::PlayerPrefs::SetInt(GlobalValue::CurrentToolStepTutorial, 18);
+  platform::Settings::SetInt(GlobalValue::CurrentToolStepTutorial, 18);
   controller->interactBTNOn();
   EXPECT_FALSE(controller->btnGroup[0]->interactable);
-  platform::PlayerPrefs::SetInt(GlobalValue::CurrentToolStepTutorial, 19);
+  platform::Settings::SetInt(GlobalValue::CurrentToolStepTutorial, 19);
   controller->interactBTNOn();
   for (int i : {0, 2, 4}) EXPECT_TRUE(controller->btnGroup[static_cast<size_t>(i)]->interactable);
 }

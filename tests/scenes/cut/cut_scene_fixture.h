@@ -56,9 +56,9 @@ class CutSceneFixture : public ::testing::Test {
   // Loads the scene; `laterVisit` as if the scene had been reached before, `lockedTools` as the
   // stored list of locked tools. Runs until the character's hair has grown in.
   CutSceneController* Open(bool laterVisit, const std::string& lockedToolsJson = "") {
-    if (laterVisit) platform::PlayerPrefs::SetInt(GlobalValue::HasReachCutScene, 1);
+    if (laterVisit) platform::Settings::SetInt(GlobalValue::HasReachCutScene, 1);
     if (!lockedToolsJson.empty())
-      platform::PlayerPrefs::SetString("Tool_locked_item_list_key", lockedToolsJson);
+      platform::Settings::SetString("Tool_locked_item_list_key", lockedToolsJson);
     rt.LoadScene(kCutSceneName);
     platform::AdNetwork::Flush();
     EXPECT_TRUE(rt.RunUntil(

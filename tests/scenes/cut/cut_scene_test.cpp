@@ -12,7 +12,7 @@
 namespace cut_test {
 namespace {
 
-using platform::PlayerPrefs;
+using platform::Settings;
 
 class CutSceneTest : public CutSceneFixture {};
 
@@ -21,8 +21,8 @@ TEST_F(CutSceneTest, FirstVisitTutorialStartsAtTheThinningScissorsAndLocksTheWay
   ASSERT_NE(c, nullptr);
   EXPECT_TRUE(GlobalValue::isOnTutorialMode);
   EXPECT_EQ(GlobalValue::currentScene, SceneType::CUT_SCENE);
-  EXPECT_EQ(PlayerPrefs::GetInt(GlobalValue::CurrentToolStepTutorial), 6);
-  EXPECT_EQ(PlayerPrefs::GetInt(GlobalValue::HasReachCutScene), 1);
+  EXPECT_EQ(Settings::GetInt(GlobalValue::CurrentToolStepTutorial), 6);
+  EXPECT_EQ(Settings::GetInt(GlobalValue::HasReachCutScene), 1);
   EXPECT_FALSE(c->navigationButtons[0]->IsInteractable());
   EXPECT_FALSE(c->navigationButtons[1]->IsInteractable());
   // Only the thinning scissors can be pressed, and a hand points at them.
@@ -40,7 +40,7 @@ TEST_F(CutSceneTest, FirstVisitTutorialStartsAtTheThinningScissorsAndLocksTheWay
   const Vector2 at = MidHair();
   rt.DragWorld({at.x - 0.4f, at.y}, {at.x + 0.4f, at.y}, 12);
   EXPECT_LT(TotalHairNodes(), before);
-  EXPECT_EQ(PlayerPrefs::GetInt(GlobalValue::CurrentToolStepTutorial), 16);
+  EXPECT_EQ(Settings::GetInt(GlobalValue::CurrentToolStepTutorial), 16);
   EXPECT_TRUE(c->btnGroup[2]->interactable) << "the iron tab holds the braid";
   EXPECT_FALSE(c->btnGroup[3]->interactable);
 }
@@ -50,7 +50,7 @@ TEST_F(CutSceneTest, TheWayOutOpensOnceTheFirstVisitTutorialIsOver) {
   c->SetActiveTools(18);  // the colour was applied: the magic tools are next
   EXPECT_FALSE(c->navigationButtons[1]->IsInteractable());
   c->SetActiveTools(19);  // the first magic tool was applied
-  EXPECT_EQ(PlayerPrefs::GetInt(GlobalValue::CurrentToolStepTutorial), 20);
+  EXPECT_EQ(Settings::GetInt(GlobalValue::CurrentToolStepTutorial), 20);
   EXPECT_TRUE(c->navigationButtons[0]->IsInteractable());
   EXPECT_TRUE(c->navigationButtons[1]->IsInteractable());
   for (auto& b : c->ListTool_UIButton) EXPECT_TRUE(b->interactable) << b->gameObject()->name();
@@ -71,7 +71,7 @@ TEST_F(CutSceneTest, TwoUnlockReportsForOneToolBothAnimateItsLock) {
   const float moved = lock->transform()->localPosition().x - start.x;
   EXPECT_GT(moved, 1000 + 100);
   EXPECT_LT(moved, 2000 + 1);
-  EXPECT_EQ(PlayerPrefs::GetString("Tool_locked_item_list_key"), R"(["Tool_Curl"])");
+  EXPECT_EQ(Settings::GetString("Tool_locked_item_list_key"), R"(["Tool_Curl"])");
   // The tool is chosen once per press however many unlocks ran.
   OpenTabOf("Tool_Straightener");
   rt.ClearLogs();
@@ -84,7 +84,7 @@ TEST_F(CutSceneTest, TwoUnlockReportsForOneToolBothAnimateItsLock) {
 TEST_F(CutSceneTest, LaterVisitLeavesEveryToolAndTheWayOutPressable) {
   CutSceneController* c = Open(true);
   EXPECT_FALSE(GlobalValue::isOnTutorialMode);
-  EXPECT_EQ(PlayerPrefs::GetInt(GlobalValue::CurrentToolStepTutorial), 999);
+  EXPECT_EQ(Settings::GetInt(GlobalValue::CurrentToolStepTutorial), 999);
   for (auto& b : c->ListTool_UIButton) EXPECT_TRUE(b->interactable) << b->gameObject()->name();
   EXPECT_TRUE(c->navigationButtons[0]->IsInteractable());
   EXPECT_TRUE(c->navigationButtons[1]->IsInteractable());
@@ -146,7 +146,7 @@ TEST_F(CutSceneTest, LockedToolPressOpensTheUnlockPopupInsteadOfPickingIt) {
   EXPECT_FLOAT_EQ(UnlockPopupManager::instance->transform()->localPosition().x,
                   UnlockPopupManager::kClosedX);
   EXPECT_TRUE(lock->activeSelf());
-  EXPECT_EQ(PlayerPrefs::GetString("Tool_locked_item_list_key"),
+  EXPECT_EQ(Settings::GetString("Tool_locked_item_list_key"),
             R"(["Tool_Magic3","Tool_Straightener"])");
 }
 
@@ -166,8 +166,7 @@ TEST_F(CutSceneTest, WatchedVideoUnlocksTheToolForGoodAndItsLockOpensWithinTheAn
   platform::AdNetwork::Flush();
   // The answer arrives on the next frame and the scene applies it on the one after.
   ASSERT_TRUE(rt.RunUntil(
-      [] { return PlayerPrefs::GetString("Tool_locked_item_list_key") == R"(["Tool_Magic3"])"; },
-      10));
+      [] { return Settings::GetString("Tool_locked_item_list_key") == R"(["Tool_Magic3"])"; }, 10));
   const float unlockedAt = platform::Time::time();
   EXPECT_FALSE(GlobalValue::itemUnlocked) << "the scene consumed the flag";
   // Removed from the stored list, and flushed to disk at once.
@@ -245,8 +244,8 @@ TEST_F(CutSceneTest, NextWithNoAdvertisementStillLoadsTheMakeUpRoom) {
 
 TEST_F(CutSceneTest, TheCharacterWalksInFromTheCleanSceneWithItsHair) {
   RegisterCleanScene(rt.scenes());
-  platform::PlayerPrefs::SetInt(GlobalValue::HasReachCleanScene, 1);
-  platform::PlayerPrefs::SetInt(GlobalValue::HasReachCutScene, 1);
+  platform::Settings::SetInt(GlobalValue::HasReachCleanScene, 1);
+  platform::Settings::SetInt(GlobalValue::HasReachCutScene, 1);
   rt.LoadScene(kCleanSceneName);
   ASSERT_TRUE(rt.RunUntil([] { return GlobalValue::hasReachStablePosition; }, 1200));
   rt.RunUntil([] { return CharScripts::instance && CharScripts::instance->hasInitedHair; }, 300);
