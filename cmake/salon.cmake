@@ -1,7 +1,15 @@
 # One place for warnings, sanitizers and the shape of every library, test and benchmark.
 
 function(salon_setup_target target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Wnon-virtual-dtor
+                                           -Woverloaded-virtual)
+  # The engine layer also refuses silent narrowing: its numbers cross into SDL, GL and files.
+  if(target MATCHES "^platform")
+    target_compile_options(${target} PRIVATE -Wconversion)
+  endif()
+  if(SALON_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
   if(SALON_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
                                              -fno-sanitize-recover=undefined)

@@ -138,13 +138,13 @@ void HairController::AimWindEffect() {
   }
   for (auto& ps : windStreams_)
     if (ps && !ps->isEmitting()) ps->Play();
-  platform::Transform* t = windPar->transform();
-  const Vector3 at = t->position();
+  platform::Transform* wind = windPar->transform();
+  const Vector3 at = wind->position();
   // Right in front of the face the wind blows toward the viewer; elsewhere it aims at the face.
   if (at.y > 0 && at.y < 1.5f && at.x > -0.5f && at.x < 0.5f)
-    t->SetRotation(platform::Quaternion::identity());
+    wind->SetRotation(platform::Quaternion::identity());
   else
-    t->SetRotation(hairmath::LookRotation(kWindLookTarget - at));
+    wind->SetRotation(hairmath::LookRotation(kWindLookTarget - at));
 }
 
 platform::Routine HairController::Coroutine_DestroyBubble() {

@@ -156,7 +156,7 @@ TEST_P(UnlockPopupFailTest, FailedVideoLeavesThePopupOpenAndTheItemLocked) {
 INSTANTIATE_TEST_SUITE_P(Outcomes, UnlockPopupFailTest,
                          ::testing::Values(FailCase{"NoAds", 0.0f, true},
                                            FailCase{"NoInternet", 0.0f, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(UnlockPopupTest, WithoutAdvertisingTheVideoFailsQuietly) {
   platform::DestroyImmediate(bridge->gameObject());

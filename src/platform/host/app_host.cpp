@@ -106,8 +106,8 @@ void AppHost::UpdateScreen(Runtime& runtime) {
   int ow = 0, oh = 0, ww = 0, wh = 0;
   SDL_GetRendererOutputSize(renderer_, &ow, &oh);
   SDL_GetWindowSize(window_, &ww, &wh);
-  pixelScaleX_ = ww > 0 ? static_cast<float>(ow) / ww : 1;
-  pixelScaleY_ = wh > 0 ? static_cast<float>(oh) / wh : 1;
+  pixelScaleX_ = ww > 0 ? static_cast<float>(ow) / static_cast<float>(ww) : 1;
+  pixelScaleY_ = wh > 0 ? static_cast<float>(oh) / static_cast<float>(wh) : 1;
   area_ = LetterboxGameArea(ow, oh);
   ScreenState& s = runtime.screen();
   s.width = area_.width;
@@ -120,8 +120,10 @@ void AppHost::UpdateScreen(Runtime& runtime) {
 Vector2 AppHost::ToGamePixels(float outputX, float outputY) const {
   // Output pixels from the top-left to game pixels from the bottom-left; outside the game area
   // the pointer is kept at its edge, so a drag that leaves it still ends inside.
-  float x = std::clamp(outputX - area_.x, 0.0f, static_cast<float>(area_.width));
-  float y = std::clamp(outputY - area_.y, 0.0f, static_cast<float>(area_.height));
+  float x =
+      std::clamp(outputX - static_cast<float>(area_.x), 0.0f, static_cast<float>(area_.width));
+  float y =
+      std::clamp(outputY - static_cast<float>(area_.y), 0.0f, static_cast<float>(area_.height));
   return {x, static_cast<float>(area_.height) - y};
 }
 
@@ -168,12 +170,14 @@ void AppHost::HandleEvent(Runtime& runtime, const SDL_Event& e) {
     case SDL_MOUSEBUTTONUP:
       if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) break;
       in.Queue({e.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Down : PointerEvent::Kind::Up,
-                ToGamePixels(e.button.x * pixelScaleX_, e.button.y * pixelScaleY_)});
+                ToGamePixels(static_cast<float>(e.button.x) * pixelScaleX_,
+                             static_cast<float>(e.button.y) * pixelScaleY_)});
       break;
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-      in.Queue({PointerEvent::Kind::Move,
-                ToGamePixels(e.motion.x * pixelScaleX_, e.motion.y * pixelScaleY_)});
+      in.Queue(
+          {PointerEvent::Kind::Move, ToGamePixels(static_cast<float>(e.motion.x) * pixelScaleX_,
+                                                  static_cast<float>(e.motion.y) * pixelScaleY_)});
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -183,7 +187,8 @@ void AppHost::HandleEvent(Runtime& runtime, const SDL_Event& e) {
       if (id != touchFinger_) break;  // only the first finger drives the pointer
       int ow = 0, oh = 0;
       SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-      Vector2 p = ToGamePixels(e.tfinger.x * ow, e.tfinger.y * oh);
+      Vector2 p =
+          ToGamePixels(e.tfinger.x * static_cast<float>(ow), e.tfinger.y * static_cast<float>(oh));
       PointerEvent::Kind kind = e.type == SDL_FINGERDOWN ? PointerEvent::Kind::Down
                                 : e.type == SDL_FINGERUP ? PointerEvent::Kind::Up
                                                          : PointerEvent::Kind::Move;

@@ -47,15 +47,17 @@ CameraView Camera::view() const {
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
   CameraView v = view();
   Vector3 cam = transform()->position();
-  return {(world.x - v.center.x) * v.pixelsPerUnit + v.width * 0.5f,
-          (world.y - v.center.y) * v.pixelsPerUnit + v.height * 0.5f, world.z - cam.z};
+  return {(world.x - v.center.x) * v.pixelsPerUnit + static_cast<float>(v.width) * 0.5f,
+          (world.y - v.center.y) * v.pixelsPerUnit + static_cast<float>(v.height) * 0.5f,
+          world.z - cam.z};
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
   CameraView v = view();
   Vector3 cam = transform()->position();
-  return {(screen.x - v.width * 0.5f) / v.pixelsPerUnit + v.center.x,
-          (screen.y - v.height * 0.5f) / v.pixelsPerUnit + v.center.y, cam.z + screen.z};
+  return {(screen.x - static_cast<float>(v.width) * 0.5f) / v.pixelsPerUnit + v.center.x,
+          (screen.y - static_cast<float>(v.height) * 0.5f) / v.pixelsPerUnit + v.center.y,
+          cam.z + screen.z};
 }
 
 Ray Camera::ScreenPointToRay(Vector3 screen) const {

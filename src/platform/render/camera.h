@@ -37,12 +37,13 @@ struct CameraView {
   ClipRect firstMask;
   // Target pixels, TOP-LEFT origin (the draw list's convention).
   Vector2 ToPixels(Vector3 world) const {
-    return {(world.x - center.x) * pixelsPerUnit + width * 0.5f,
-            height * 0.5f - (world.y - center.y) * pixelsPerUnit};
+    return {(world.x - center.x) * pixelsPerUnit + static_cast<float>(width) * 0.5f,
+            static_cast<float>(height) * 0.5f - (world.y - center.y) * pixelsPerUnit};
   }
   // The world rectangle the target shows.
   Rect worldRect() const {
-    float w = width / pixelsPerUnit, h = height / pixelsPerUnit;
+    float w = static_cast<float>(width) / pixelsPerUnit,
+          h = static_cast<float>(height) / pixelsPerUnit;
     return {center.x - w / 2, center.y - h / 2, w, h};
   }
 };

@@ -133,16 +133,18 @@ Image ScaleBilinear(const Image& src, int width, int height) {
   Image out(width, height, src.channels);
   if (out.empty() || src.empty()) return out;
   const int ch = src.channels;
-  const float sx = static_cast<float>(src.width) / width,
-              sy = static_cast<float>(src.height) / height;
+  const float sx = static_cast<float>(src.width) / static_cast<float>(width),
+              sy = static_cast<float>(src.height) / static_cast<float>(height);
   for (int y = 0; y < out.height; ++y) {
-    float fy = std::clamp((y + 0.5f) * sy - 0.5f, 0.0f, static_cast<float>(src.height - 1));
+    float fy = std::clamp((static_cast<float>(y) + 0.5f) * sy - 0.5f, 0.0f,
+                          static_cast<float>(src.height - 1));
     int y0 = static_cast<int>(fy), y1 = std::min(y0 + 1, src.height - 1);
-    float ty = fy - y0;
+    float ty = fy - static_cast<float>(y0);
     for (int x = 0; x < out.width; ++x) {
-      float fx = std::clamp((x + 0.5f) * sx - 0.5f, 0.0f, static_cast<float>(src.width - 1));
+      float fx = std::clamp((static_cast<float>(x) + 0.5f) * sx - 0.5f, 0.0f,
+                            static_cast<float>(src.width - 1));
       int x0 = static_cast<int>(fx), x1 = std::min(x0 + 1, src.width - 1);
-      float tx = fx - x0;
+      float tx = fx - static_cast<float>(x0);
       const std::uint8_t *a = src.at(x0, y0), *b = src.at(x1, y0), *c = src.at(x0, y1),
                          *d = src.at(x1, y1);
       std::uint8_t* o = out.at(x, y);

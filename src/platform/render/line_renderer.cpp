@@ -56,7 +56,8 @@ void LineRenderer::Submit(DrawList& list, const CameraView& view) {
   }
   // Fractions along the line by length; an all-coincident line spreads them by index.
   for (size_t i = 0; i < n; ++i)
-    along_[i] = total > 1e-6f ? along_[i] / total : static_cast<float>(i) / (n - 1);
+    along_[i] =
+        total > 1e-6f ? along_[i] / total : static_cast<float>(i) / static_cast<float>(n - 1);
   along_.back() = 1.0f;
 
   const BlendMode blend = material_ ? material_->blend : BlendMode::Alpha;
@@ -163,8 +164,8 @@ void LineRenderer::AppendStrip(DrawList& list, const TextureRef& texture, BlendM
   size_t k = 0;  // next gradient key to place
   for (size_t i = 0; i < n; ++i) {
     const Vector2 in = dirs[i > 0 ? i - 1 : 0];
-    const Vector2 out = dirs[i + 1 < n ? i : n - 2];
-    Vector2 tangent = (in + out).normalized();
+    const Vector2 outgoing = dirs[i + 1 < n ? i : n - 2];
+    Vector2 tangent = (in + outgoing).normalized();
     if (tangent.sqrMagnitude() < 0.5f) tangent = in;  // a full turn back: use the incoming side
     const Vector2 normal = Perp(tangent);
     // Mitre: keep the strip's width across both segments, limited on sharp bends.
@@ -174,7 +175,7 @@ void LineRenderer::AppendStrip(DrawList& list, const TextureRef& texture, BlendM
     emit(pixels[i], normal, 0.5f * widthAt(t) * ppu * miter, t);
     if (i + 1 < n) {
       const float t1 = along[i + 1];
-      const Vector2 segNormal = Perp(out);
+      const Vector2 segNormal = Perp(outgoing);
       for (; k < static_cast<size_t>(keyCount) && keys[k] < t1; ++k) {
         if (keys[k] <= t) continue;
         float u = (keys[k] - t) / (t1 - t);

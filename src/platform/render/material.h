@@ -18,7 +18,7 @@ using MaterialRef = std::shared_ptr<Material>;
 class Material {
  public:
   Material() = default;
-  explicit Material(std::string name) : name(std::move(name)) {}
+  explicit Material(std::string materialName) : name(std::move(materialName)) {}
   static MaterialRef Create(const std::string& name = "Material") {
     return std::make_shared<Material>(name);
   }

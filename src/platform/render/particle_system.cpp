@@ -16,7 +16,9 @@ TextureRef DefaultDot() {
     std::vector<std::uint8_t> px(n * n * 4, 255);
     for (int y = 0; y < n; ++y)
       for (int x = 0; x < n; ++x) {
-        float dx = (x + 0.5f) / n * 2 - 1, dy = (y + 0.5f) / n * 2 - 1;
+        const float size = static_cast<float>(n);
+        float dx = (static_cast<float>(x) + 0.5f) / size * 2 - 1,
+              dy = (static_cast<float>(y) + 0.5f) / size * 2 - 1;
         float d = std::sqrt(dx * dx + dy * dy);
         float a = std::clamp((1.0f - d) * 2.5f, 0.0f, 1.0f);
         px[(y * n + x) * 4 + 3] = static_cast<std::uint8_t>(a * 255);

@@ -191,14 +191,14 @@ float Between(const std::vector<K>& keys, int i, float time, CurveType curve) {
 }  // namespace
 
 void SkeletonAnimationData::Apply(Skeleton& skeleton, float time) const {
-  auto& bones = skeleton.bones();
-  for (const BoneTimeline& tl : this->bones) {
+  auto& skeletonBones = skeleton.bones();
+  for (const BoneTimeline& tl : bones) {
     int i = KeyBefore(tl.keys, time);
     if (i < 0) continue;
     const auto& k0 = tl.keys[static_cast<size_t>(i)];
     float f = Between(tl.keys, i, time, k0.curve);
     const auto& k1 = f > 0 ? tl.keys[static_cast<size_t>(i) + 1] : k0;
-    Bone& bone = bones[static_cast<size_t>(tl.bone)];
+    Bone& bone = skeletonBones[static_cast<size_t>(tl.bone)];
     const BoneData& setup = bone.data();
     switch (tl.kind) {
       case BoneTimeline::Kind::Rotate:
@@ -219,12 +219,12 @@ void SkeletonAnimationData::Apply(Skeleton& skeleton, float time) const {
     int i = KeyBefore(tl.keys, time);
     if (i < 0) continue;
     Slot& slot = slots[static_cast<size_t>(tl.slot)];
-    const auto& name = tl.keys[static_cast<size_t>(i)].name;
-    if (!name) {
+    const auto& key = tl.keys[static_cast<size_t>(i)].name;
+    if (!key) {
       skeleton.SetAttachment(slot, nullptr, "");
-    } else if (slot.attachmentName() != *name) {
+    } else if (slot.attachmentName() != *key) {
       // A key naming a missing attachment hides the slot rather than keeping a stale picture.
-      skeleton.SetAttachment(slot, skeleton.GetAttachment(tl.slot, *name), *name);
+      skeleton.SetAttachment(slot, skeleton.GetAttachment(tl.slot, *key), *key);
     }
   }
   for (const ColorTimeline& tl : colors) {

@@ -56,7 +56,9 @@ Color HexColor(const Json& j, const std::string& where) {
   bool hex = std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isxdigit(c); });
   if (!hex || (s.size() != 6 && s.size() != 8))
     throw ParseError(where + ": '" + j.get<std::string>() + "' is not an RRGGBBAA colour");
-  auto byte = [&](size_t i) { return std::stoi(s.substr(i, 2), nullptr, 16) / 255.0f; };
+  auto byte = [&](size_t i) {
+    return static_cast<float>(std::stoi(s.substr(i, 2), nullptr, 16)) / 255.0f;
+  };
   return {byte(0), byte(2), byte(4), s.size() == 8 ? byte(6) : 1.0f};
 }
 

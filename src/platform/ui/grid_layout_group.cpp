@@ -69,8 +69,10 @@ Vector2 GridLayoutGroup::PreferredSize() const {
   CellCounts(n, cols, rows);
   if (n > 0 && startAxis == Axis::Horizontal) cols = std::min(cols, n);
   if (n > 0 && startAxis == Axis::Vertical) rows = std::min(rows, n);
-  return {padding.left + padding.right + cols * cellSize.x + std::max(0, cols - 1) * spacing.x,
-          padding.top + padding.bottom + rows * cellSize.y + std::max(0, rows - 1) * spacing.y};
+  const auto f = [](int v) { return static_cast<float>(v); };
+  return {
+      padding.left + padding.right + f(cols) * cellSize.x + f(std::max(0, cols - 1)) * spacing.x,
+      padding.top + padding.bottom + f(rows) * cellSize.y + f(std::max(0, rows - 1)) * spacing.y};
 }
 
 void GridLayoutGroup::Apply() {
@@ -84,10 +86,11 @@ void GridLayoutGroup::Apply() {
   const int usedX = startAxis == Axis::Horizontal ? std::min(cols, n) : CeilDiv(n, rows);
   const int usedY = startAxis == Axis::Horizontal ? CeilDiv(n, cols) : std::min(rows, n);
   const Rect r = self->rect();
-  const float needX = usedX * cellSize.x + (usedX - 1) * spacing.x;
-  const float needY = usedY * cellSize.y + (usedY - 1) * spacing.y;
-  const float alignX = (static_cast<int>(childAlignment) % 3) * 0.5f;
-  const float alignY = (static_cast<int>(childAlignment) / 3) * 0.5f;  // 0 = top
+  const auto f = [](int v) { return static_cast<float>(v); };
+  const float needX = f(usedX) * cellSize.x + f(usedX - 1) * spacing.x;
+  const float needY = f(usedY) * cellSize.y + f(usedY - 1) * spacing.y;
+  const float alignX = f(static_cast<int>(childAlignment) % 3) * 0.5f;
+  const float alignY = f(static_cast<int>(childAlignment) / 3) * 0.5f;  // 0 = top
   const float startX = padding.left + (r.width - padding.left - padding.right - needX) * alignX;
   const float startY = padding.top + (r.height - padding.top - padding.bottom - needY) * alignY;
   const bool fromRight = startCorner == Corner::UpperRight || startCorner == Corner::LowerRight;
@@ -109,8 +112,8 @@ void GridLayoutGroup::Apply() {
     c->SetAnchors({0, 1}, {0, 1});
     c->SetSizeDelta(cellSize);
     const Vector2 pv = c->pivot();
-    c->SetAnchoredPosition({startX + x * (cellSize.x + spacing.x) + cellSize.x * pv.x,
-                            -(startY + y * (cellSize.y + spacing.y)) - cellSize.y * (1 - pv.y)});
+    c->SetAnchoredPosition({startX + f(x) * (cellSize.x + spacing.x) + cellSize.x * pv.x,
+                            -(startY + f(y) * (cellSize.y + spacing.y)) - cellSize.y * (1 - pv.y)});
   }
 }
 

@@ -114,25 +114,27 @@ const TextureRef& Text::RenderTexture(int pixelSize, int wrapPixels) {
 Vector2 Text::preferredSize() {
   const Canvas* c = canvas();
   const float scale = c ? c->scaleFactor() : 1;
-  const auto& tex = RenderTexture(static_cast<int>(std::lround(fontSize * scale)), 0);
+  const auto& tex =
+      RenderTexture(static_cast<int>(std::lround(static_cast<float>(fontSize) * scale)), 0);
   if (!tex) return {};
-  return {tex->width() / scale, tex->height() / scale};
+  return {static_cast<float>(tex->width()) / scale, static_cast<float>(tex->height()) / scale};
 }
 
 void Text::Populate(DrawList& list, const UIDrawContext& ctx) {
   const Color c = DrawColor(ctx);
   if (c.a <= 0 || text.empty()) return;
   const Rect r = rectTransform()->rect();
-  const int pixelSize = static_cast<int>(std::lround(fontSize * ctx.scale));
+  const int pixelSize = static_cast<int>(std::lround(static_cast<float>(fontSize) * ctx.scale));
   const int wrap = horizontalOverflow == HorizontalWrapMode::Wrap
                        ? std::max(1, static_cast<int>(std::floor(r.width * ctx.scale)))
                        : 0;
   const TextureRef& tex = RenderTexture(pixelSize, wrap);
   if (!tex) return;
   // The picture is placed in the rectangle by the alignment, in local units.
-  const float w = tex->width() / ctx.scale, h = tex->height() / ctx.scale;
-  const float x = r.x + (r.width - w) * (Column(alignment) * 0.5f);
-  const float y = r.yMax() - h - (r.height - h) * (Row(alignment) * 0.5f);
+  const float w = static_cast<float>(tex->width()) / ctx.scale,
+              h = static_cast<float>(tex->height()) / ctx.scale;
+  const float x = r.x + (r.width - w) * (static_cast<float>(Column(alignment)) * 0.5f);
+  const float y = r.yMax() - h - (r.height - h) * (static_cast<float>(Row(alignment)) * 0.5f);
   const Transform* t = transform();
   const Vector2 corners[4] = {ctx.ToPixels(t, {x, y + h}), ctx.ToPixels(t, {x + w, y + h}),
                               ctx.ToPixels(t, {x + w, y}), ctx.ToPixels(t, {x, y})};

@@ -128,8 +128,9 @@ void ClipTo(UIDrawContext& ctx, const RectTransform* rt) {
 bool ClipContains(const UIDrawContext& ctx, Vector2 screen) {
   if (!ctx.clipped) return true;
   const float x = screen.x, y = ctx.screenSize.y - screen.y;
-  return x >= ctx.clip.x && x < ctx.clip.x + ctx.clip.width && y >= ctx.clip.y &&
-         y < ctx.clip.y + ctx.clip.height;
+  const auto left = static_cast<float>(ctx.clip.x), top = static_cast<float>(ctx.clip.y);
+  return x >= left && x < left + static_cast<float>(ctx.clip.width) && y >= top &&
+         y < top + static_cast<float>(ctx.clip.height);
 }
 
 // Groups on this object change alpha and raycast blocking for it and everything below.

@@ -126,6 +126,6 @@ TEST_P(AudioSourceTest, SourceWithoutClipDoesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Device, AudioSourceTest, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "DummyDevice" : "NoDevice"; });
+                         [](const auto& test) { return test.param ? "DummyDevice" : "NoDevice"; });
 
 }  // namespace

@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PairCase{"KinematicTrigger", Body::Kinematic, true, false, true},
                       PairCase{"DynamicSolidIntoTrigger", Body::Dynamic, false, true, true},
                       PairCase{"TwoSolidsNoTrigger", Body::None, false, false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Trigger2D, IgnoringAPairStopsItsContacts) {
   TestRuntime rt;

@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         PiecesCase{"RepeatedAndCollinear", {{0, 0}, {0.5f, 0}, {1, 0}, {1, 0}, {1, 1}, {0, 1}}, 1},
         // A bow tie crosses itself: its hull stands in for it.
         PiecesCase{"BowTie", {{0, 0}, {1, 1}, {1, 0}, {0, 1}}, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Polygon2D, DegenerateOutlinesGiveNoPieces) {
   EXPECT_TRUE(ConvexPieces({}).empty());

@@ -35,8 +35,8 @@ TEST_P(Falling, MovesByScaledGravity) {
 
 INSTANTIATE_TEST_SUITE_P(Scales, Falling,
                          ::testing::Values(FallCase{1}, FallCase{0}, FallCase{2}, FallCase{-0.5f}),
-                         [](const auto& info) {
-                           float g = info.param.gravityScale;
+                         [](const auto& test) {
+                           float g = test.param.gravityScale;
                            return g == 0   ? std::string("Zero")
                                   : g < 0  ? std::string("Negative")
                                   : g == 1 ? std::string("One")

@@ -151,10 +151,10 @@ TEST_F(RenderSystemTest, TexturedLineWithEightKeyGradient) {
   Image img = render.RenderFrame();
   for (int i = 0; i < 8; ++i) {
     // Just inside the ends, and exactly at the inner keys.
-    float t = i == 0 ? 0.004f : i == 7 ? 0.996f : i / 7.0f;
+    float along = i == 0 ? 0.004f : i == 7 ? 0.996f : i / 7.0f;
     Rgb want{static_cast<int>(keys[i].r * 255), static_cast<int>(keys[i].g * 255),
              static_cast<int>(keys[i].b * 255)};
-    EXPECT_TRUE(PixelNear(img, Px(-2.5f + 5 * t), Py(0.1f), want, 12)) << "key " << i;
+    EXPECT_TRUE(PixelNear(img, Px(-2.5f + 5 * along), Py(0.1f), want, 12)) << "key " << i;
   }
   EXPECT_TRUE(PixelNear(img, Px(0), Py(0.3f), kBlack));
   EXPECT_TRUE(PixelNear(img, Px(-2.6f), Py(0), kBlack));

@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {{Phase::Begin, false, false, false, false, false, true, 1, 1, 1, true},
                     {Phase::Move, false, false, false, false, false, false, 1, 1, 1, true},
                     {Phase::End, false, false, false, false, false, true, 1, 1, 1, true}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(CutSceneControllerTest, SprayAfterDryerSetsIs20FalseAndStillsTheLinks) {
   GlobalValue::TOOL_USING = "Tool_Wind2";

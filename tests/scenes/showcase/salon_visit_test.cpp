@@ -409,8 +409,8 @@ TEST_P(SalonVisitTest, WashCombCutCurlColourAndIce) {
 INSTANTIATE_TEST_SUITE_P(GirlAndBoy, SalonVisitTest,
                          ::testing::Values(Visitor{"char1", kCleanGirlMark, false, 0.3f},
                                            Visitor{"char5", kCleanBoyMark, true, 1.3f}),
-                         [](const ::testing::TestParamInfo<Visitor>& info) {
-                           return std::string(info.param.id);
+                         [](const ::testing::TestParamInfo<Visitor>& test) {
+                           return std::string(test.param.id);
                          });
 
 }  // namespace
