@@ -3,6 +3,7 @@
 // 16-bit PCM at sensible levels and lengths, and tool loops wrap without a click.
 #include <gtest/gtest.h>
 #include <png.h>
+#include <vorbis/vorbisfile.h>
 
 #include <cmath>
 #include <cstdint>
@@ -149,6 +150,33 @@ std::optional<Sound> ReadWav(const fs::path& file) {
   return std::nullopt;
 }
 
+// Decodes a mono Ogg Vorbis file; nullopt when it is not one.
+std::optional<Sound> ReadOgg(const fs::path& file) {
+  OggVorbis_File vf;
+  if (ov_fopen(file.c_str(), &vf) != 0) return std::nullopt;
+  const vorbis_info* info = ov_info(&vf, -1);
+  Sound sound;
+  sound.rate = static_cast<int>(info->rate);
+  sound.channels = info->channels;
+  sound.bits = 32;
+  bool ok = info->channels == 1;
+  while (ok) {
+    float** pcm = nullptr;
+    int section = 0;
+    const long n = ov_read_float(&vf, &pcm, 4096, &section);
+    if (n == 0) break;
+    if (n < 0) ok = false;
+    for (long i = 0; i < n && ok; ++i) sound.samples.push_back(pcm[0][i]);
+  }
+  ov_clear(&vf);
+  if (!ok) return std::nullopt;
+  return sound;
+}
+
+std::optional<Sound> ReadSound(const fs::path& file) {
+  return file.extension() == ".ogg" ? ReadOgg(file) : ReadWav(file);
+}
+
 enum class Kind { Effect, Jingle, ToolLoop, Music };
 
 struct SoundCase {
@@ -169,18 +197,23 @@ std::vector<SoundCase> SoundCases() {
   return cases;
 }
 
-TEST_F(ContentTest, EverySoundIsCleanPcmWithSensibleLevelAndLength) {
+TEST_F(ContentTest, EverySoundDecodesWithSensibleLevelAndLength) {
   // Every clip the game names has a case here, so a new path cannot slip by unchecked.
   ASSERT_EQ(SoundCases().size(), paths::SoundPaths().size());
   for (const SoundCase& c : SoundCases()) {
     SCOPED_TRACE(c.path);
     const auto file = Resources::Find(c.path, {".wav", ".ogg"});
     ASSERT_TRUE(file.has_value()) << "missing sound";
-    const auto sound = ReadWav(*file);
-    ASSERT_TRUE(sound.has_value()) << "not 16-bit mono PCM WAV";
+    const auto sound = ReadSound(*file);
+    ASSERT_TRUE(sound.has_value()) << "not 16-bit mono PCM WAV nor mono Ogg Vorbis";
     EXPECT_EQ(sound->rate, 44100);
-    // Nothing louder than -3 dBFS; nothing so quiet it would vanish under the music.
-    EXPECT_LE(sound->PeakDb(), -2.95);
+    // Long pieces are compressed; short effects stay PCM (decoding them would cost more than
+    // the bytes saved).
+    const bool compressed = file->extension() == ".ogg";
+    EXPECT_EQ(compressed, c.kind == Kind::Music || c.kind == Kind::ToolLoop);
+    // Nothing louder than -3 dBFS (a lossy codec may overshoot its input's peak a little);
+    // nothing so quiet it would vanish under the music.
+    EXPECT_LE(sound->PeakDb(), compressed ? -2.0 : -2.95);
     EXPECT_GE(sound->PeakDb(), -12.0);
     const double seconds = sound->Seconds();
     switch (c.kind) {
@@ -213,16 +246,19 @@ TEST_F(ContentTest, LoopsWrapWithoutAJump) {
   loops.push_back(paths::kMiniGameMusic);
   for (const std::string& path : loops) {
     SCOPED_TRACE(path);
-    const auto file = Resources::Find(path, {".wav"});
+    const auto file = Resources::Find(path, {".wav", ".ogg"});
     ASSERT_TRUE(file.has_value());
-    const auto sound = ReadWav(*file);
+    const auto sound = ReadSound(*file);
     ASSERT_TRUE(sound.has_value());
     const auto& s = sound->samples;
     ASSERT_GT(s.size(), 2u);
     float largestStep = 0;
     for (size_t i = 1; i < s.size(); ++i)
       largestStep = std::max(largestStep, std::fabs(s[i] - s[i - 1]));
-    EXPECT_LE(std::fabs(s.front() - s.back()), largestStep + 1e-4f);
+    // A lossy codec moves every sample a little, the wrap as much as any other step: a few
+    // percent over the clip's own steps is its noise, a click is many times larger.
+    const float codecSlack = file->extension() == ".ogg" ? 1.1f : 1.0f;
+    EXPECT_LE(std::fabs(s.front() - s.back()), largestStep * codecSlack + 1e-4f);
   }
 }
 

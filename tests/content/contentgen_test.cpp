@@ -62,6 +62,7 @@ class ContentgenTest : public testing::Test {
     RunOptions options;
     options.sourceDir = source();
     options.outputDir = out();
+    options.sheet = root_ / "review" / "sheet.png";
     options.jobs = 2;
     return contentgen::Run(options);
   }
@@ -191,7 +192,9 @@ TEST_F(ContentgenTest, RendersPicturesAtTheirSizeAndDrawsTheContactSheet) {
   EXPECT_EQ(centre[0], 0xFF);
   EXPECT_EQ(centre[3], 0xFF);
   EXPECT_EQ(pixels[3], 0);  // the corner stays transparent
-  EXPECT_TRUE(fs::exists(out() / "_contact_sheet.png"));
+  // The review sheet goes where it was asked to, never into the content.
+  EXPECT_TRUE(fs::exists(root_ / "review" / "sheet.png"));
+  EXPECT_FALSE(fs::exists(out() / "_contact_sheet.png"));
 }
 
 TEST_F(ContentgenTest, SoundsArePeakNormalised) {

@@ -1,6 +1,7 @@
 // contentgen: turns content/ (SVG, recipes, records) into the built content folder the game
 // reads. Run by the `content` target; safe to run by hand:
-//   contentgen --source content --out build/x/content [--force] [--jobs N] [--only Effects/]
+//   contentgen --source content --out build/x/content [--sheet build/x/review/sheet.png]
+//              [--force] [--jobs N] [--only Effects/]
 #include <chrono>
 #include <cstring>
 #include <iostream>
@@ -23,6 +24,8 @@ int main(int argc, char** argv) {
       options.sourceDir = value();
     } else if (arg == "--out") {
       options.outputDir = value();
+    } else if (arg == "--sheet") {
+      options.sheet = value();
     } else if (arg == "--jobs") {
       options.jobs = std::atoi(value().c_str());
     } else if (arg == "--only") {
@@ -32,7 +35,8 @@ int main(int argc, char** argv) {
     } else if (arg == "--verbose") {
       options.verbose = true;
     } else {
-      std::cerr << "usage: contentgen --source DIR --out DIR [--force] [--jobs N] [--only PREFIX]"
+      std::cerr << "usage: contentgen --source DIR --out DIR [--sheet PNG] [--force] [--jobs N] "
+                   "[--only PREFIX]"
                    " [--verbose]\n";
       return 2;
     }

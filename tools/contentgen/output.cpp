@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "contact_sheet.h"
+#include "ogg_writer.h"
 #include "svg_render.h"
 #include "wav_writer.h"
 
@@ -24,7 +25,8 @@ namespace {
 // Bump when the runner itself changes how outputs are made (every output rebuilds).
 constexpr const char* kRunnerVersion = "1";
 constexpr const char* kManifestName = "_manifest.tsv";
-constexpr const char* kSheetName = "_contact_sheet.png";
+// Where older builds kept the review sheet, inside the content; removed when found there.
+constexpr const char* kOldSheetName = "_contact_sheet.png";
 
 uint64_t Fnv1a(uint64_t hash, const void* data, size_t size) {
   const auto* bytes = static_cast<const unsigned char*>(data);
@@ -152,6 +154,18 @@ void Registry::AddWav(const std::string& output, std::string recipe,
                " peak=" + std::to_string(peakDb);
   job.build = [synth = std::move(synth), sampleRate, peakDb](const fs::path& target) {
     WriteWav(target, synth(), sampleRate, peakDb);
+  };
+  Add(std::move(job));
+}
+
+void Registry::AddOgg(const std::string& output, std::string recipe,
+                      std::function<std::vector<float>()> synth, int sampleRate, double peakDb) {
+  Job job;
+  job.output = output;
+  job.recipe = std::move(recipe) + "\nogg rate=" + std::to_string(sampleRate) +
+               " peak=" + std::to_string(peakDb);
+  job.build = [synth = std::move(synth), sampleRate, peakDb](const fs::path& target) {
+    WriteOgg(target, synth(), sampleRate, peakDb);
   };
   Add(std::move(job));
 }
@@ -307,13 +321,16 @@ RunResult Run(const RunOptions& options) {
   }
   WriteManifest(manifestFile, manifest);
 
-  const fs::path sheet = options.outputDir / kSheetName;
-  if (result.picturesChanged || !fs::exists(sheet)) {
+  std::error_code ignored;
+  fs::remove(options.outputDir / kOldSheetName, ignored);
+  const fs::path& sheet = options.sheet;
+  if (!sheet.empty() && (result.picturesChanged || !fs::exists(sheet))) {
     std::vector<std::string> pictures;
     for (const auto& [output, hash] : manifest) {
       if (IsPicture(output)) pictures.push_back(output);
     }
     try {
+      if (sheet.has_parent_path()) fs::create_directories(sheet.parent_path());
       WriteContactSheet(options.outputDir, pictures, sheet);
     } catch (const std::exception& e) {
       std::cerr << "contentgen: contact sheet: " << e.what() << "\n";

@@ -43,6 +43,11 @@ class Registry {
   void AddWav(const std::string& output, std::string recipe,
               std::function<std::vector<float>()> synth, int sampleRate = 44100,
               double peakDb = -3.0);
+  // The same as an Ogg Vorbis file: music and sounds longer than a moment, where PCM would
+  // make most of the game's size.
+  void AddOgg(const std::string& output, std::string recipe,
+              std::function<std::vector<float>()> synth, int sampleRate = 44100,
+              double peakDb = -3.0);
   // A text file (records, skeletons) written from `text`.
   void AddText(const std::string& output, std::string text);
   // A record (.json, .txt, .bytes) copied from the source tree; a .json file that does not parse
@@ -94,6 +99,8 @@ struct FamilyRegistrar {
 struct RunOptions {
   fs::path sourceDir;
   fs::path outputDir;
+  // Where the review sheet of every picture goes (outside the game's content); empty = none.
+  fs::path sheet;
   int jobs = 0;  // 0 = one per core
   bool force = false;
   bool verbose = false;

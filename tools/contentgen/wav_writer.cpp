@@ -28,13 +28,17 @@ double PeakOfSamples(const std::vector<float>& samples) {
   return peak;
 }
 
-void WriteWav(const std::filesystem::path& path, std::vector<float> samples, int sampleRate,
-              double peakDb) {
+void NormalisePeak(std::vector<float>& samples, double peakDb) {
   const double peak = PeakOfSamples(samples);
   if (peak > 1e-9) {
     const double gain = std::pow(10.0, peakDb / 20.0) / peak;
     for (float& s : samples) s = static_cast<float>(s * gain);
   }
+}
+
+void WriteWav(const std::filesystem::path& path, std::vector<float> samples, int sampleRate,
+              double peakDb) {
+  NormalisePeak(samples, peakDb);
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   if (!out) throw std::runtime_error("cannot write " + path.string());
   const uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);

@@ -157,7 +157,7 @@ void RegisterMusic(Registry& r) {
        true},
   };
   for (const Piece& piece : pieces) {
-    r.AddWav(piece.path + ".wav", Recipe(piece), [piece] { return Render(piece); });
+    r.AddOgg(piece.path + ".ogg", Recipe(piece), [piece] { return Render(piece); });
   }
 }
 

@@ -292,7 +292,8 @@ void RegisterSounds(Registry& r) {
     double peak = -3.0;
     if (field == "trimmerSound" || field == "shaveSound") peak = -9.0;
     if (field == "growHairSound") peak = -7.0;
-    r.AddWav(Wav(clip.path), field, synth, kRate, peak);
+    // Tool loops last a second or two: compressed, like the music.
+    r.AddOgg(std::string(clip.path) + ".ogg", field, synth, kRate, peak);
   }
 }
 
