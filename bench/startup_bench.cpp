@@ -28,7 +28,7 @@ extern char** environ;
 
 namespace {
 
-constexpr double kStartBudgetMs = 150;
+constexpr double kStartBudgetMs = 100;
 constexpr double kMemoryBudgetMb = 60;
 constexpr int kCleanFrames = 300;
 // Both programs print this on standard error once their first frame is drawn.

@@ -3,12 +3,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "app/game_scenes.h"
 #include "platform/audio/audio_device.h"
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
 #include "platform/host/app_host.h"
+#include "platform/host/install_paths.h"
 #include "platform/services/ad_network.h"
 #include "platform/services/ad_overlay.h"
 #include "platform/storage/data_folder.h"
@@ -94,6 +97,16 @@ int Parse(int argc, char** argv, Flags& f) {
   return 0;
 }
 
+// SALON_CONTENT wins; an installed game reads <prefix>/share/hair-salon; a game run from its
+// build folder reads the content built beside it.
+std::filesystem::path ContentFolder() {
+  if (const char* content = std::getenv("SALON_CONTENT"); content && *content) return content;
+  if (auto exe = platform::ExecutableFolder()) {
+    if (auto installed = platform::InstalledDataFolder(*exe, "hair-salon")) return *installed;
+  }
+  return SALON_CONTENT_DIR;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -102,8 +115,15 @@ int main(int argc, char** argv) {
 
   using namespace platform;
   if (!flags.dataDir.empty()) DataFolder::Set(flags.dataDir);
-  const char* content = std::getenv("SALON_CONTENT");
-  Resources::SetRoot(content ? content : SALON_CONTENT_DIR);
+  const std::filesystem::path contentFolder = ContentFolder();
+  std::error_code ec;
+  if (std::filesystem::is_directory(contentFolder, ec)) {
+    Log::Info("Content from " + contentFolder.string());
+  } else {
+    Log::Error("No content folder at " + contentFolder.string() +
+               ": pictures and sounds will be missing (set SALON_CONTENT to the built content)");
+  }
+  Resources::SetRoot(contentFolder);
   SettingsStore settings(DataFolder::Path() / "settings.json");
   SettingsStore::SetCurrent(&settings);
 

@@ -46,14 +46,15 @@ void AnalyticsManager::InitializeFirebase() {
 
 void AnalyticsManager::AnalyticsLogEvent(const std::string& name) {
   if (!firebaseInitialized) return;
-  Log::Info("Logging a login event." + name);
+  // One line per event: debug level, so the log stays readable.
+  Log::Debug("Logging a login event." + name);
   platform::AnalyticsService::LogEvent(name);
 }
 
 void AnalyticsManager::AnalyticsLogCurrentScreen(const std::string& screenName,
                                                  const std::string& className) {
   if (!firebaseInitialized) return;
-  Log::Info("AnalyticsLogCurrentScreen: " + screenName);
+  Log::Debug("AnalyticsLogCurrentScreen: " + screenName);
   platform::AnalyticsService::SetCurrentScreen(screenName, className);
 }
 

@@ -85,10 +85,17 @@ TEST(AnalyticsTest, SetUpAndEventsLogTheirTextsInOrder) {
   const std::vector<std::string> expected = {"Enabling data collection.", "Set user properties.",
                                              "Logging a login event.Tool_Tool_Comb",
                                              "Logging a login event.Character_char3"};
+  // Set-up is said once at information level; each event is a debug line.
   std::vector<std::string> seen;
-  for (auto& line : LogLines(rt, LogLevel::Info))
-    for (auto& e : expected)
-      if (line == e) seen.push_back(line);
+  for (const auto& line : rt.logs()) {
+    const bool perEvent = line.text.rfind("Logging a login event.", 0) == 0;
+    for (auto& e : expected) {
+      if (line.text == e) {
+        seen.push_back(line.text);
+        EXPECT_EQ(line.level, perEvent ? LogLevel::Debug : LogLevel::Info) << line.text;
+      }
+    }
+  }
   EXPECT_EQ(seen, expected);
   EXPECT_TRUE(LogLines(rt, LogLevel::Error).empty());
 }

@@ -1,6 +1,8 @@
 #include "platform/core/log.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <sstream>
 #include <utility>
@@ -14,6 +16,10 @@ struct LogState {
   std::vector<std::pair<int, Log::Sink>> sinks;
   int nextId = 1;
   bool echo = true;
+  bool debugEcho = [] {
+    const char* level = std::getenv("SALON_LOG");
+    return level && std::strcmp(level, "debug") == 0;
+  }();
   // Lines come from worker threads too: one line is written and handed to the sinks at a time,
   // so a sink never runs on two threads at once. Recursive: a sink may log.
   std::recursive_mutex writing;
@@ -24,6 +30,9 @@ LogState& State() {
 }
 }  // namespace
 
+void Log::Debug(const std::string& m) {
+  Write(LogLevel::Debug, m);
+}
 void Log::Info(const std::string& m) {
   Write(LogLevel::Info, m);
 }
@@ -41,11 +50,12 @@ void Log::Write(LogLevel level, const std::string& message) {
   {
     std::lock_guard<std::mutex> lock(s.mutex);
     for (auto& [id, sink] : s.sinks) sinks.push_back(sink);
-    echo = s.echo;
+    echo = s.echo && (level != LogLevel::Debug || s.debugEcho);
   }
   std::lock_guard<std::recursive_mutex> writing(s.writing);
   if (echo) {
-    const char* tag = level == LogLevel::Info      ? "info"
+    const char* tag = level == LogLevel::Debug     ? "debug"
+                      : level == LogLevel::Info    ? "info"
                       : level == LogLevel::Warning ? "warn"
                                                    : "error";
     std::fprintf(stderr, "[%s] %s\n", tag, message.c_str());
@@ -70,6 +80,12 @@ void Log::SetEcho(bool echo) {
   auto& s = State();
   std::lock_guard<std::mutex> lock(s.mutex);
   s.echo = echo;
+}
+
+void Log::SetDebugEcho(bool echo) {
+  auto& s = State();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  s.debugEcho = echo;
 }
 
 std::string FormatArgs(const std::string& format, std::initializer_list<std::string> args) {

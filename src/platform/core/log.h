@@ -1,5 +1,6 @@
-// The runtime's log: information, warning and error levels, written to standard error and to
-// any sink that listens (tests read it).
+// The runtime's log: debug, information, warning and error levels, written to standard error
+// and to any sink that listens (tests read it). Debug lines (one per event, per frame...) reach
+// standard error only when asked for (SetDebugEcho, or SALON_LOG=debug in the environment).
 #pragma once
 
 #include <functional>
@@ -8,11 +9,12 @@
 
 namespace platform {
 
-enum class LogLevel { Info, Warning, Error };
+enum class LogLevel { Debug, Info, Warning, Error };
 
 class Log {
  public:
   using Sink = std::function<void(LogLevel, const std::string&)>;
+  static void Debug(const std::string& message);
   static void Info(const std::string& message);
   static void Warning(const std::string& message);
   static void Error(const std::string& message);
@@ -22,6 +24,7 @@ class Log {
   static void RemoveSink(int id);
   // Quiet mode keeps standard error clean (tests); sinks still receive everything.
   static void SetEcho(bool echo);
+  static void SetDebugEcho(bool echo);
 };
 
 // C#-style positional formatting: Format("{0} ({1})", name, 3).
