@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -100,7 +101,7 @@ bool WritePng(const std::filesystem::path& file, const Image& image) {
 std::optional<Image> ReadPng(const std::filesystem::path& file, int channels) {
   std::string bytes;
   if (!ReadFile(file, bytes)) {
-    Log::Error("Could not read picture " + file.string());
+    Log::Error("Could not read picture " + file.string() + ": " + std::strerror(errno));
     return std::nullopt;
   }
   auto img = DecodePng(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), channels);

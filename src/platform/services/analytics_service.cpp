@@ -1,7 +1,9 @@
 #include "platform/services/analytics_service.h"
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -33,7 +35,8 @@ void Append(const char* file, nlohmann::json line) {
   std::filesystem::create_directories(Folder(), ec);
   std::ofstream out(Folder() / file, std::ios::app);
   if (!out) {
-    Log::Warning(std::string("Analytics file '") + file + "' could not be written");
+    Log::Warning(std::string("Analytics file '") + file +
+                 "' could not be written: " + std::strerror(errno));
     return;
   }
   out << line.dump() << '\n';

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <mutex>
 
@@ -93,7 +95,8 @@ std::optional<std::string> Resources::LoadText(const std::string& path) {
   if (!f) return std::nullopt;
   std::string out;
   if (!ReadFile(*f, out)) {
-    Log::Error("Could not read resource '" + path + "'");
+    Log::Error("Could not read resource '" + path + "' from " + f->string() + ": " +
+               std::strerror(errno));
     return std::nullopt;
   }
   return out;
