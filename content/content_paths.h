@@ -246,6 +246,14 @@ inline constexpr std::array<const char*, 3> kMoreGamesIcons = {"cupcake_cloud", 
                                                                "starlight_choo_choo"};
 inline constexpr std::array<const char*, 2> kMoreGamesBadges = {"new", "hot"};
 
+// The lucky-draw panel: its wheel of eight slots (slot k centred on 90 + 45 k degrees), the
+// pointer over the wheel's top, the rays behind a won item and the spin button.
+inline constexpr int kLuckySlots = 8;
+inline constexpr const char* kLuckyWheel = "UI/LuckyDraw/Wheel";
+inline constexpr const char* kLuckyPointer = "UI/LuckyDraw/Pointer";
+inline constexpr const char* kLuckyWinGlow = "UI/LuckyDraw/WinGlow";
+inline constexpr const char* kLuckySpin = "UI/LuckyDraw/Spin";
+
 // ---- Sounds. ---------------------------------------------------------------------------------
 inline constexpr const char* kClick = "Sounds/Click";
 // The touch controller's tool clips, by field name.
@@ -315,7 +323,8 @@ inline std::vector<std::string> InterfaceAndEffectPictures() {
   p.push_back(kCutRoom);
   for (int i = 0; i < kHandFrames; ++i) p.push_back(HandFrame(i));
   for (const char* s : {kLock, kLockOpen, kNavNext, kNavBack, kNavHome, kPopupPanel, kPopupClose,
-                        kPopupVideo, kPopupDim, kAdClose, kPopupNoAds, kPopupNoInternet}) {
+                        kPopupVideo, kPopupDim, kAdClose, kPopupNoAds, kPopupNoInternet,
+                        kLuckyWheel, kLuckyPointer, kLuckyWinGlow, kLuckySpin}) {
     p.push_back(s);
   }
   for (const char* m : kMiniGameScenes) p.push_back(PopupMiniGame(m));

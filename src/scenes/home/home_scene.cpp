@@ -17,6 +17,8 @@
 #include "scenes/home/home_scripts.h"
 #include "scenes/scene_services.h"
 #include "unlock/lock_item_manager.h"
+#include "unlock/lucky_draw_layout.h"
+#include "unlock/timer_manager.h"
 
 namespace salon {
 
@@ -31,6 +33,8 @@ constexpr Vector2 kTitlePos{0, -400};
 constexpr Vector2 kPlayPos{0, -200};
 constexpr Vector2 kGalleryPos{-160, 150};
 constexpr Vector2 kSpinPos{150, 170};
+// The lucky draw's countdown stands just above its button.
+constexpr Vector2 kSpinTimePos{150, 300};
 // The settings column hangs from the top-left corner: the gear, then the four buttons that
 // slide out from behind the left edge below it.
 constexpr Vector2 kSettingPos{HomeScripts::kSettingOutX, -130};
@@ -87,7 +91,20 @@ void BuildHomeScene(platform::Scene& /*scene*/) {
   home->BtnPlay->rotateDuration = 0.4f;
   home->BtnPlay->rotateVibrato = 6;
   home->BtnGallery = button("BtnGallery", area, ui::kBottomRight, kGalleryPos);
+  // The glow behind the lucky-draw button turns while a free spin waits.
+  platform::UIImage* spinGlow = ui::MakePicture(area, "WheelBackoff", paths::kToolGlow,
+                                                ui::kBottomLeft, kSpinPos, {210, 210});
+  spinGlow->rectTransform()->SetSizeDelta({300, 300});
+  spinGlow->raycastTarget = false;
+  spinGlow->gameObject()->SetActive(false);
   home->BtnSpinPopup = button("BtnSpinPopup", area, ui::kBottomLeft, kSpinPos);
+  platform::Text* spinTime =
+      ui::MakeLabel(area, "TimeText", "", 44, ui::kBottomLeft, kSpinTimePos, {300, 70});
+  spinTime->raycastTarget = false;
+  auto* timer = GameObject::Create("TimerManager")->AddComponent<TimerManager>();
+  timer->wheelButton = home->BtnSpinPopup->GetComponent<platform::Button>();
+  timer->wheelBackoff = spinGlow;
+  timer->timeText = spinTime;
 
   // The column moves below a notch; the settings buttons sit under the gear.
   platform::RectTransform* column =
@@ -146,6 +163,12 @@ void BuildHomeScene(platform::Scene& /*scene*/) {
   for (int i = 1; i <= paths::kSalonMusicCount; ++i)
     home->bgSound.push_back(platform::AudioClip::Load(paths::SalonMusic(i)));
   home->luckyDrawCanvas = root;
+  LuckyDrawLayout luckyDraw;
+  luckyDraw.openerButton = home->BtnSpinPopup->transform();
+  luckyDraw.hideLuckyWheel = [] {
+    if (HomeScripts* scripts = HomeScripts::instance.get()) scripts->HideLuckyWheel();
+  };
+  home->luckyDrawPrefab = MakeLuckyDrawPrefab(std::move(luckyDraw));
 }
 
 void RegisterHomeScene(platform::SceneManager& scenes) {

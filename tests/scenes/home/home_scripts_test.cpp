@@ -118,7 +118,7 @@ TEST_F(HomeTest, LuckyDrawIsOfferedOnlyWhileMoreThanSevenItemsAreLocked) {
     StoreLocked(c.locked);
     rt.LoadScene("HomeScene");
     HomeScripts* home = HomeScripts::instance.get();
-    if (c.panel) home->luckyDrawPrefab = MakePrefab("LuckyDraw", [](GameObject&) {});
+    home->luckyDrawPrefab = c.panel ? MakePrefab("LuckyDraw", [](GameObject&) {}) : nullptr;
     rt.RunFrames(1);
     EXPECT_EQ(home->BtnSpinPopup->gameObject()->activeSelf(), c.shown);
   }
