@@ -157,7 +157,7 @@ void LuckyDrawManager::AttentionToVideo() {
 
 void LuckyDrawManager::Update() {
   if (!startRotate) return;
-  Log::Info("Rotating...");
+  Log::Debug("Rotating...");
   const float dt = std::min(platform::Time::deltaTime(), 1.0f);
   currentSpeed = currentSpeed + (finalSpeed - currentSpeed) * dt;
   if (wheelTransform) wheelTransform->Rotate({0, 0, currentSpeed * dt});
