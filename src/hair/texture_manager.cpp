@@ -49,7 +49,9 @@ void TextureManager::OnDestroy() {
 platform::Routine TextureManager::GetAllTexture() {
   co_await platform::Wait{0.25f};
   for (const auto& info : LoadOrder()) {
-    LoadSet(info.name);
+    // A strand that needed a set earlier already loaded it (see TextureFor).
+    const TextureSet* set = SetByName(info.name);
+    if (set && set->empty()) LoadSet(info.name);
     co_await platform::NextFrame{};
   }
 }
@@ -111,30 +113,23 @@ int LengthIndex(int q, int m) {
 }
 
 TextureRef TextureManager::TextureFor(HairTextureState state, bool isThinningHair, int lengthIndex,
-                                      int& wavyIndex) const {
+                                      int& wavyIndex) {
   const int s = static_cast<int>(state);
   if (s < 1 || s > 12) return nullptr;
   const int style = (s - 1) % 4;   // Straight, Curl, Wavy, Braid
   const int finish = (s - 1) / 4;  // Normal, Ice, Sun
-  auto pick = [](const TextureSet& a, const TextureSet& b, const TextureSet& c, int f) {
-    return f == 0 ? &a : (f == 1 ? &b : &c);
-  };
-  const TextureSet* set = nullptr;
+  static const char* const kFinish[] = {"Normal", "Ice", "Sun"};
+  std::string name;
   int index = lengthIndex;
   switch (style) {
     case 0:
-      set = isThinningHair
-                ? pick(texture_ThiningNormal, texture_ThiningIce, texture_ThiningSun, finish)
-                : pick(texture_StraightNormal, texture_StraightIce, texture_StraightSun, finish);
+      name = isThinningHair ? "Thining" : "Straight";
       break;
     case 1:
-      set = pick(texture_CurlNormal, texture_CurlIce, texture_CurlSun, finish);
+      name = "Curl";
       break;
     case 2:
-      set = isThinningHair ? pick(texture_WavyThiningNormal, texture_WavyThiningIce,
-                                  texture_WavyThiningSun, finish)
-                           : pick(texture_WavyStraightNormal, texture_WavyStraightIce,
-                                  texture_WavyStraightSun, finish);
+      name = isThinningHair ? "WavyThining" : "WavyStraight";
       // The waving sequence plays one frame per call and then holds its last frame.
       if (wavyIndex > kWavyFrames - 1) {
         index = wavyIndex - 1;
@@ -144,9 +139,15 @@ TextureRef TextureManager::TextureFor(HairTextureState state, bool isThinningHai
       }
       break;
     default:
-      set = pick(texture_BraidNormal, texture_BraidIce, texture_BraidSun, finish);
+      name = "Braid";
       break;
   }
+  name += kFinish[finish];
+  TextureSet* set = SetByName(name);
+  if (!set) return nullptr;
+  // A strand drawn before the timed load reached its set gets it now, so no strand is ever
+  // drawn bare (pictures read only their size here and decode when first drawn).
+  if (set->empty()) LoadSet(name);
   if (index < 0 || index >= static_cast<int>(set->size())) return nullptr;
   return (*set)[static_cast<size_t>(index)];
 }

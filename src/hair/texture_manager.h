@@ -47,10 +47,10 @@ class TextureManager : public platform::Component {
   TextureSet* SetByName(const std::string& setName);
 
   // The texture a strand in `state` should show. `wavyIndex` is the strand's frame of the
-  // waving sequence and moves on by one per call until the last frame. Null for a state
-  // outside 1 to 12 or a set that is not loaded (yet).
+  // waving sequence and moves on by one per call until the last frame. A set the timed load has
+  // not reached yet is loaded at once. Null for a state outside 1 to 12 or a missing picture.
   platform::TextureRef TextureFor(HairTextureState state, bool isThinningHair, int lengthIndex,
-                                  int& wavyIndex) const;
+                                  int& wavyIndex);
 
   // The load order, with each set's resource path and size.
   struct SetInfo {
