@@ -36,12 +36,23 @@ const std::array<float, HairController::kGradientSlots>& HairController::KeyTime
 // ---- Lifecycle. -------------------------------------------------------------------------------
 
 void HairController::Start() {
+  Subscribe();
+  started_ = true;
+  pointStep = 0.1f;
+}
+
+void HairController::OnEnable() {
+  // The first enabling comes before Start, which subscribes; a strand switched off and on again
+  // must hear releases and scene loads once more.
+  if (started_) Subscribe();
+}
+
+void HairController::Subscribe() {
   SubscribeTouch();
   if (platform::Runtime* rt = platform::Runtime::Current()) {
     rt->scenes().sceneLoaded.Add(this, &HairController::OnSceneLoaded);
     subscribedSceneLoaded_ = true;
   }
-  pointStep = 0.1f;
 }
 
 void HairController::SubscribeTouch() {
@@ -695,8 +706,12 @@ bool HairController::LoadHairData(const HairDataJson& hairData) {
   const int q = static_cast<int>(hairData.HairNodeDataList.size());
   currentHairNodeQty = q;
   if (lineRenderer) lineRenderer->SetPositionCount(PointCountFor(q));
-  if (rootSpriteRenderer) rootSpriteRenderer->SetEnabled(hairData.IsHairRootOn);
   SetHairGradient(hairData.HairGradient);
+  // The stubble comes back as the trim left it: in its place and in the loaded root colour.
+  if (hairData.IsHairRootOn)
+    ShowStubble();
+  else if (rootSpriteRenderer)
+    rootSpriteRenderer->SetEnabled(false);
   UpdateTextureForHair();
   for (int i = 0; i < q; ++i)
     if (hairNodeList[static_cast<size_t>(i)])

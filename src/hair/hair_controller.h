@@ -118,6 +118,7 @@ class HairController : public platform::Component {
 
   // ---- Lifecycle. ----
   void Start() override;
+  void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
   void LateUpdate() override;
@@ -215,6 +216,8 @@ class HairController : public platform::Component {
   void CutHair(int cutIndex);
   // The whole strand goes; a front strand shows stubble at its root.
   void TrimAllHair();
+  // Shows the stubble at the root, in the root's colour, in front of the head for a front strand.
+  void ShowStubble();
   // Removes the stubble, if shown.
   void ShaveHair();
   platform::Routine DropHair_Scissors();
@@ -254,6 +257,8 @@ class HairController : public platform::Component {
   platform::Vector3 NodePosition(int i) const;
 
  private:
+  // Touch start and end of the live TouchController, and the scene-loaded notification.
+  void Subscribe();
   void SubscribeTouch();
   void UnsubscribeTouch();
   void StopWindEffect();
@@ -277,6 +282,7 @@ class HairController : public platform::Component {
   static const std::array<float, kGradientSlots>& KeyTimes();
 
   bool subscribedSceneLoaded_ = false;
+  bool started_ = false;
   bool reportedNoBubbles_ = false;
   // The particle systems of `windPar`, found with it.
   std::vector<platform::Ref<platform::ParticleSystem>> windStreams_;

@@ -108,7 +108,12 @@ void HairController::TrimAllHair() {
     rootSpriteRenderer->sortingOrder = kBackStubbleOrder;
     return;
   }
-  rootSpriteRenderer->sortingOrder = kFrontStubbleOrder;
+  ShowStubble();
+}
+
+void HairController::ShowStubble() {
+  if (!rootSpriteRenderer) return;
+  rootSpriteRenderer->sortingOrder = isBackHair ? kBackStubbleOrder : kFrontStubbleOrder;
   rootSpriteRenderer->SetEnabled(true);
   rootSpriteRenderer->sprite = rootSprite;
   // The stubble has the colour of the hair at the root.

@@ -251,6 +251,33 @@ TEST_F(HairControllerTest, EveryAdditiveLoadSubscribesTheReleaseAgain) {
   EXPECT_EQ(tc->StopTouching.Count(), 0) << "a destroyed strand is on no list";
 }
 
+TEST_F(HairControllerTest, StrandSwitchedOffAndOnHearsReleasesAndSceneLoadsAgain) {
+  rt.scenes().RegisterScene("MiniGameStub", [](platform::Scene&) {});
+  TouchController* tc = AddTouch();
+  TestStrand s = MakeTestStrand(3);
+  rt.RunFrames(1);
+  std::vector<int> steps;
+  HairSceneHooks::cutSceneSetActiveTools = [&](int step) { steps.push_back(step); };
+  GlobalValue::CurrentPickedTool = ToolEnum::Tool_Spray;
+
+  s.go->SetActive(false);
+  Tap(2);
+  EXPECT_TRUE(steps.empty()) << "a switched-off strand hears nothing";
+  s.go->SetActive(true);
+  rt.RunFrames(1);
+  Tap(2);
+  EXPECT_EQ(steps, std::vector<int>{12}) << "switched on again, it hears the release once";
+
+  steps.clear();
+  rt.LoadScene("MiniGameStub", platform::LoadSceneMode::Additive);
+  Tap(2);
+  EXPECT_EQ(steps, (std::vector<int>{12, 12})) << "and the scene load subscribes it again";
+
+  s.go->SetActive(false);
+  s.go->SetActive(true);
+  EXPECT_EQ(tc->StopTouching.Count(), 2) << "one removed when off, one added when on";
+}
+
 TEST_F(HairControllerTest, StrandFollowsItsAnchor) {
   AddTouch();
   TestStrand s = MakeTestStrand(3);
