@@ -217,12 +217,16 @@ platform::Routine CharScripts::LoadHairFromData(Ref<Transform> myCharPos) {
                          std::to_string(records.size()) + " strand records for " +
                          std::to_string(n) + " hair anchors; the others grow fresh");
   std::vector<Ref<HairController>> fresh;
+  // A record saved without colours keeps the character's own.
+  std::array<float, 24> palette;
+  const bool hasPalette = GradientFor(GlobalValue::sttCHAR, palette);
   for (int i = 0; i < n; ++i) {
     if (i % 3 == 0) co_await platform::NextFrame{};
     co_await platform::NextFrame{};
     if (!myChar) co_return;  // the character went away while its hair was being made
     CreateStrand(i);
     if (!myRope) continue;
+    if (hasPalette) ColourStrand(*myRope, ColorsOf(palette));
     const bool loaded = i < static_cast<int>(records.size()) &&
                         myRope->LoadHairData(records[static_cast<size_t>(i)]);
     if (!loaded) fresh.push_back(myRope);

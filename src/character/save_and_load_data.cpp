@@ -57,9 +57,11 @@ std::optional<CharacterDataJson> SaveAndLoadData::ReadJson(const std::string& na
     return std::nullopt;
   }
   jsonString = text;
-  auto record = CharacterDataJson::FromJson(text);
+  std::string why;
+  auto record = CharacterDataJson::FromJson(text, &why);
   if (!record) {
     platform::Log::Error("File not exist");
+    platform::Log::Error(path + ": " + why);
     return std::nullopt;
   }
   return record;

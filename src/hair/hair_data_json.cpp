@@ -43,17 +43,6 @@ bool Fail(std::string* error, const std::string& why) {
   return false;
 }
 
-bool ReadInt(const Json& j, const char* key, int& out, std::string* error) {
-  auto it = j.find(key);
-  if (it == j.end()) return Fail(error, std::string("missing key ") + key);
-  if (!it->is_number()) return Fail(error, std::string(key) + " is not a number");
-  const double d = it->get<double>();
-  if (!std::isfinite(d) || d < -2147483648.0 || d > 2147483647.0)
-    return Fail(error, std::string(key) + " is out of range");
-  out = static_cast<int>(d);
-  return true;
-}
-
 }  // namespace
 
 int GetIntFromColor(platform::Color color) {
@@ -88,6 +77,41 @@ std::string HairDataJson::ToJson() const {
   return j.dump();
 }
 
+namespace {
+
+// Fields are read by name: a missing one keeps the record's default (an older or hand-made file
+// may lack it), a present one of the wrong type refuses the record, naming the field.
+bool ReadNumber(const Json& j, const char* key, double& out, std::string* error) {
+  auto it = j.find(key);
+  if (it == j.end()) return true;
+  if (!it->is_number()) return Fail(error, std::string(key) + " is not a number");
+  out = it->get<double>();
+  if (!std::isfinite(out) || out < -2147483648.0 || out > 2147483647.0)
+    return Fail(error, std::string(key) + " is out of range");
+  return true;
+}
+
+bool ReadOptionalInt(const Json& j, const char* key, int& out, std::string* error) {
+  double d = out;
+  if (!ReadNumber(j, key, d, error)) return false;
+  out = static_cast<int>(d);
+  return true;
+}
+
+const Json* FindOfType(const Json& j, const char* key, bool (Json::*isType)() const,
+                       const char* typeName, bool& ok, std::string* error) {
+  ok = true;
+  auto it = j.find(key);
+  if (it == j.end()) return nullptr;
+  if (!((*it).*isType)()) {
+    ok = Fail(error, std::string(key) + " is not " + typeName);
+    return nullptr;
+  }
+  return &*it;
+}
+
+}  // namespace
+
 std::optional<HairDataJson> HairDataJson::FromJson(const std::string& text, std::string* error) {
   Json j = Json::parse(text, nullptr, false);
   if (j.is_discarded()) {
@@ -99,72 +123,66 @@ std::optional<HairDataJson> HairDataJson::FromJson(const std::string& text, std:
     return std::nullopt;
   }
   HairDataJson out;
-  auto nodes = j.find("HairNodeDataList");
-  if (nodes == j.end() || !nodes->is_array()) {
-    Fail(error, "HairNodeDataList is missing or not a list");
-    return std::nullopt;
-  }
-  for (const auto& n : *nodes) {
-    if (!n.is_object()) {
-      Fail(error, "a HairNodeDataList entry is not an object");
-      return std::nullopt;
+  bool ok = true;
+  if (const Json* nodes = FindOfType(j, "HairNodeDataList", &Json::is_array, "a list", ok, error)) {
+    for (const auto& n : *nodes) {
+      if (!n.is_object()) {
+        Fail(error, "a HairNodeDataList entry is not an object");
+        return std::nullopt;
+      }
+      HairNodeDataJson node;
+      if (!ReadOptionalInt(n, "LocalEulerAngleZ", node.LocalEulerAngleZ, error))
+        return std::nullopt;
+      out.HairNodeDataList.push_back(node);
     }
-    HairNodeDataJson node;
-    if (!ReadInt(n, "LocalEulerAngleZ", node.LocalEulerAngleZ, error)) return std::nullopt;
-    out.HairNodeDataList.push_back(node);
   }
-  auto g = j.find("HairGradient");
-  if (g == j.end() || !g->is_object()) {
-    Fail(error, "HairGradient is missing or not an object");
-    return std::nullopt;
-  }
-  auto colors = g->find("colorList");
-  auto alphas = g->find("alphaList");
-  if (colors == g->end() || !colors->is_array() || alphas == g->end() || !alphas->is_array()) {
-    Fail(error, "HairGradient needs the lists colorList and alphaList");
-    return std::nullopt;
-  }
-  for (const auto& c : *colors) {
-    if (!c.is_number()) {
-      Fail(error, "colorList holds something that is not a number");
-      return std::nullopt;
+  if (!ok) return std::nullopt;
+  if (const Json* g = FindOfType(j, "HairGradient", &Json::is_object, "an object", ok, error)) {
+    if (const Json* colors = FindOfType(*g, "colorList", &Json::is_array, "a list", ok, error)) {
+      for (const auto& c : *colors) {
+        if (!c.is_number()) {
+          Fail(error, "colorList holds something that is not a number");
+          return std::nullopt;
+        }
+        const double d = c.get<double>();
+        if (!std::isfinite(d) || d < -2147483648.0 || d > 2147483647.0) {
+          Fail(error, "colorList holds a value out of range");
+          return std::nullopt;
+        }
+        out.HairGradient.colorList.push_back(static_cast<int>(d));
+      }
     }
-    const double d = c.get<double>();
-    if (!std::isfinite(d) || d < -2147483648.0 || d > 2147483647.0) {
-      Fail(error, "colorList holds a value out of range");
-      return std::nullopt;
+    if (!ok) return std::nullopt;
+    if (const Json* alphas = FindOfType(*g, "alphaList", &Json::is_array, "a list", ok, error)) {
+      for (const auto& a : *alphas) {
+        if (!a.is_number()) {
+          Fail(error, "alphaList holds something that is not a number");
+          return std::nullopt;
+        }
+        out.HairGradient.alphaList.push_back(a.get<float>());
+      }
     }
-    out.HairGradient.colorList.push_back(static_cast<int>(d));
   }
-  for (const auto& a : *alphas) {
-    if (!a.is_number()) {
-      Fail(error, "alphaList holds something that is not a number");
-      return std::nullopt;
-    }
-    out.HairGradient.alphaList.push_back(a.get<float>());
-  }
-  auto root = j.find("IsHairRootOn");
-  if (root == j.end() || !root->is_boolean()) {
-    Fail(error, "IsHairRootOn is missing or not a boolean");
-    return std::nullopt;
-  }
-  out.IsHairRootOn = root->get<bool>();
-  int state = 0;
-  if (!ReadInt(j, "TextureState", state, error)) return std::nullopt;
+  if (!ok) return std::nullopt;
+  if (const Json* root = FindOfType(j, "IsHairRootOn", &Json::is_boolean, "a boolean", ok, error))
+    out.IsHairRootOn = root->get<bool>();
+  if (!ok) return std::nullopt;
+  int state = static_cast<int>(out.TextureState);
+  if (!ReadOptionalInt(j, "TextureState", state, error)) return std::nullopt;
   out.TextureState = static_cast<HairTextureState>(state);
-  // Written for reference only; a record without it still loads.
-  if (j.contains("InactiveNodeIndex") &&
-      !ReadInt(j, "InactiveNodeIndex", out.InactiveNodeIndex, error))
-    return std::nullopt;
+  // Written for reference only.
+  if (!ReadOptionalInt(j, "InactiveNodeIndex", out.InactiveNodeIndex, error)) return std::nullopt;
   return out;
 }
 
 bool IsLoadableHairData(const HairDataJson& data, int strandNodeCount, std::string* why) {
   const auto colors = data.HairGradient.colorList.size();
   const auto alphas = data.HairGradient.alphaList.size();
-  if (colors < static_cast<size_t>(kHairGradientSlots))
+  // No gradient at all (a record without one) keeps the strand's colours; a partial one is
+  // broken.
+  if (colors != 0 && colors < static_cast<size_t>(kHairGradientSlots))
     return Fail(why, "the gradient has " + std::to_string(colors) + " colours, 8 are needed");
-  if (alphas < static_cast<size_t>(kHairGradientSlots))
+  if (alphas != 0 && alphas < static_cast<size_t>(kHairGradientSlots))
     return Fail(why, "the gradient has " + std::to_string(alphas) + " alphas, 8 are needed");
   const auto nodes = data.HairNodeDataList.size();
   if (nodes > static_cast<size_t>(std::max(strandNodeCount, 0)))

@@ -38,9 +38,10 @@ struct HairDataJson {
   // Keys in the order HairNodeDataList, HairGradient, IsHairRootOn, TextureState,
   // InactiveNodeIndex; the texture state as its number.
   std::string ToJson() const;
-  // A record from its JSON text (or the text of one object inside a larger record). Empty, with
-  // the reason in `error`, when the text is not a hair record; nothing is logged here so that
-  // the caller can say which strand it was loading.
+  // A record from its JSON text (or the text of one object inside a larger record), read by
+  // field name: a missing field keeps its default above. Empty, with the reason (naming the
+  // field) in `error`, when the text is not an object or a field has the wrong type; nothing is
+  // logged here so that the caller can say which strand it was loading.
   static std::optional<HairDataJson> FromJson(const std::string& text,
                                               std::string* error = nullptr);
 };
@@ -55,8 +56,9 @@ platform::Color GetColorFromInt(int colorInt);
 // How many gradient keys a loadable record must carry.
 inline constexpr int kHairGradientSlots = 8;
 
-// Whether a strand with `strandNodeCount` nodes can take this record: at least 8 colours and 8
-// alphas, no more node entries than the strand has nodes, and a texture state of 1 to 12.
+// Whether a strand with `strandNodeCount` nodes can take this record: 8 or more colours and
+// alphas, or none (the strand keeps its colours, the alphas are the global one), no more node
+// entries than the strand has nodes, and a texture state of 1 to 12.
 // On failure `why` says what is wrong.
 bool IsLoadableHairData(const HairDataJson& data, int strandNodeCount, std::string* why = nullptr);
 

@@ -80,6 +80,27 @@ TEST_F(SaveAndLoadDataTest, ReadingAMissingOrBrokenFileLogsFileNotExist) {
   }
 }
 
+TEST_F(SaveAndLoadDataTest, AnOlderFileWithoutSomeFieldsLoadsAndAWrongTypeNamesTheField) {
+  // A strand record as an older game wrote it: no stubble flag, no node count.
+  std::ofstream(rt.dataDir() / "Default_char2.txt")
+      << R"({"CharacterNo":2,"HairDataList":[{"HairNodeDataList":[{"LocalEulerAngleZ":5}],)"
+      << R"("HairGradient":{"colorList":[1,2,3,4,5,6,7,8],"alphaList":[1,1,1,1,1,1,1,1]},)"
+      << R"("TextureState":2}]})";
+  SaveAndLoadData reader;
+  auto older = reader.ReadJson("Default_char2");
+  ASSERT_TRUE(older);
+  ASSERT_EQ(older->HairDataList.size(), 1u);
+  EXPECT_EQ(older->HairDataList[0].HairNodeDataList, (std::vector<HairNodeDataJson>{{5}}));
+  EXPECT_EQ(older->HairDataList[0].TextureState, HairTextureState::Curl_Normal);
+  EXPECT_FALSE(older->HairDataList[0].IsHairRootOn);
+  EXPECT_EQ(rt.CountLogged("File not exist"), 0);
+
+  std::ofstream(rt.dataDir() / "Default_char3.txt")
+      << R"({"HairDataList":[{},{"IsHairRootOn":"no"}]})";
+  EXPECT_FALSE(reader.ReadJson("Default_char3"));
+  EXPECT_TRUE(rt.Logged("HairDataList[1]: IsHairRootOn is not a boolean"));
+}
+
 TEST_F(SaveAndLoadDataTest, DefaultRecordsComeFromTheContentFolder) {
   const std::filesystem::path root = rt.dataDir() / "content";
   std::filesystem::create_directories(root / "CharaterData");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "hair/hair_controller.h"
 #include "hair/hair_node.h"
@@ -26,6 +27,12 @@ HairGradient EightKeys() {
     g.alphaList.push_back(1.0f);
   }
   return g;
+}
+
+std::string ListText(const std::vector<int>& v) {
+  std::string out = "[";
+  for (size_t i = 0; i < v.size(); ++i) out += (i ? "," : "") + std::to_string(v[i]);
+  return out + "]";
 }
 
 TEST(HairColorPacking, PacksRoundedChannels) {
@@ -88,13 +95,89 @@ TEST(HairDataJsonText, MalformedTextIsRefusedWithAReason) {
       "[1, 2]",
       "{\"HairNodeDataList\": 3}",
       R"({"HairNodeDataList":[{"LocalEulerAngleZ":"x"}],"HairGradient":{"colorList":[],"alphaList":[]},"IsHairRootOn":false,"TextureState":1})",
-      R"({"HairNodeDataList":[],"HairGradient":{"colorList":[1]},"IsHairRootOn":false,"TextureState":1})",
       R"({"HairNodeDataList":[],"HairGradient":{"colorList":[],"alphaList":[]},"IsHairRootOn":1,"TextureState":1})",
   };
   for (const char* text : bad) {
     std::string why;
     EXPECT_FALSE(HairDataJson::FromJson(text, &why)) << text;
     EXPECT_FALSE(why.empty()) << text;
+  }
+}
+
+TEST(HairDataJsonText, FieldsAreReadByNameAndMissingOnesKeepTheirDefaults) {
+  HairDataJson full;
+  full.HairNodeDataList = {{10}, {20}};
+  full.HairGradient = EightKeys();
+  full.IsHairRootOn = true;
+  full.TextureState = HairTextureState::Curl_Normal;
+  full.InactiveNodeIndex = 2;
+  struct Case {
+    const char* what;
+    std::string text;
+    HairDataJson expected;
+  };
+  auto with = [&](auto change) {
+    HairDataJson d = full;
+    change(d);
+    return d;
+  };
+  const std::string gradient = R"("HairGradient":{"colorList":)" +
+                               ListText(full.HairGradient.colorList) +
+                               R"(,"alphaList":[1,1,1,1,1,1,1,1]})";
+  const Case cases[] = {
+      {"no InactiveNodeIndex",
+       R"({"HairNodeDataList":[{"LocalEulerAngleZ":10},{"LocalEulerAngleZ":20}],)" + gradient +
+           R"(,"IsHairRootOn":true,"TextureState":2})",
+       with([](HairDataJson& d) { d.InactiveNodeIndex = 0; })},
+      {"no IsHairRootOn, no TextureState, keys in another order",
+       R"({"InactiveNodeIndex":2,)" + gradient +
+           R"(,"HairNodeDataList":[{"LocalEulerAngleZ":10},{"LocalEulerAngleZ":20}]})",
+       with([](HairDataJson& d) {
+         d.IsHairRootOn = false;
+         d.TextureState = HairTextureState::Straight_Normal;
+       })},
+      {"a node without its angle",
+       R"({"HairNodeDataList":[{"LocalEulerAngleZ":10},{}],)" + gradient +
+           R"(,"IsHairRootOn":true,"TextureState":2,"InactiveNodeIndex":2})",
+       with([](HairDataJson& d) { d.HairNodeDataList[1].LocalEulerAngleZ = 0; })},
+      {"no gradient and no nodes", R"({"IsHairRootOn":true,"TextureState":2,"Extra":[1]})",
+       with([](HairDataJson& d) {
+         d.HairNodeDataList.clear();
+         d.HairGradient = {};
+         d.InactiveNodeIndex = 0;
+       })},
+      {"a gradient without alphas",
+       R"({"HairGradient":{"colorList":[1,2]},"IsHairRootOn":true,"TextureState":2})",
+       with([](HairDataJson& d) {
+         d.HairNodeDataList.clear();
+         d.HairGradient = {{1, 2}, {}};
+         d.InactiveNodeIndex = 0;
+       })},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string why;
+    auto r = HairDataJson::FromJson(c.text, &why);
+    ASSERT_TRUE(r) << why;
+    EXPECT_EQ(*r, c.expected);
+  }
+}
+
+TEST(HairDataJsonText, AFieldOfTheWrongTypeRefusesTheRecordNamingIt) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"HairNodeDataList":{}})", "HairNodeDataList"},
+      {R"({"HairNodeDataList":[{"LocalEulerAngleZ":true}]})", "LocalEulerAngleZ"},
+      {R"({"HairGradient":[1]})", "HairGradient"},
+      {R"({"HairGradient":{"colorList":7}})", "colorList"},
+      {R"({"HairGradient":{"alphaList":"x"}})", "alphaList"},
+      {R"({"IsHairRootOn":"yes"})", "IsHairRootOn"},
+      {R"({"TextureState":"curl"})", "TextureState"},
+      {R"({"InactiveNodeIndex":[]})", "InactiveNodeIndex"},
+  };
+  for (const auto& [text, field] : cases) {
+    std::string why;
+    EXPECT_FALSE(HairDataJson::FromJson(text, &why)) << text;
+    EXPECT_NE(why.find(field), std::string::npos) << text << " -> " << why;
   }
 }
 
@@ -166,6 +249,42 @@ TEST_F(HairSaveTest, TrimmedStrandSavesAndLoadsAsStubble) {
   EXPECT_TRUE(again.IsHairRootOn);
 }
 
+TEST_F(HairSaveTest, StubbleOfATrimmedStrandComesBackAsItWasSaved) {
+  struct Case {
+    const char* what;
+    bool backHair;
+  };
+  const Case cases[] = {{"front strand", false}, {"back strand", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestStrand trimmed = MakeTestStrand(5);
+    trimmed.hc->SetBackHair(c.backHair);
+    trimmed.hc->SetHairGradient(EightKeys());
+    trimmed.hc->rootSprite =
+        platform::Sprite::Create(platform::Texture::Solid(4, 4, 0xffffffff), {0, 0, 4, 4});
+    trimmed.hc->TrimAllHair();
+    const auto* was = trimmed.hc->rootSpriteRenderer.get();
+    const HairDataJson saved = trimmed.hc->GetHairData();
+    EXPECT_EQ(saved.IsHairRootOn, !c.backHair);
+
+    TestStrand loaded = MakeTestStrand(5, 1.0f, {3, 0, 0});
+    loaded.hc->SetBackHair(c.backHair);
+    loaded.hc->rootSprite = trimmed.hc->rootSprite;
+    auto parsed = HairDataJson::FromJson(saved.ToJson());
+    ASSERT_TRUE(parsed);
+    ASSERT_TRUE(loaded.hc->LoadHairData(*parsed));
+    const auto* now = loaded.hc->rootSpriteRenderer.get();
+    EXPECT_EQ(now->enabled(), was->enabled());
+    EXPECT_EQ(now->sortingOrder, was->sortingOrder);
+    if (c.backHair) continue;
+    EXPECT_EQ(now->sortingOrder, HairController::kFrontStubbleOrder);
+    EXPECT_EQ(now->sprite, trimmed.hc->rootSprite);
+    EXPECT_EQ(GetIntFromColor(now->color), GetIntFromColor(was->color));
+    EXPECT_NE(GetIntFromColor(now->color), GetIntFromColor(Color::white()))
+        << "the stubble wears the root colour, not white";
+  }
+}
+
 TEST_F(HairSaveTest, LoadedStrandEndsWithTheGlobalAlpha) {
   GlobalValue::ResetForTests();
   GlobalValue::alpha = 0.75f;
@@ -214,6 +333,24 @@ TEST_F(HairSaveTest, RecordThatDoesNotFitIsRefusedAndTheStrandKept) {
       EXPECT_TRUE(s.pieces.hairNodeList[static_cast<size_t>(i)]->gameObject()->activeInHierarchy());
     platform::DestroyImmediate(s.go);
   }
+}
+
+TEST_F(HairSaveTest, RecordWithoutColoursLoadsItsShapeAndKeepsTheStrandsColours) {
+  GlobalValue::ResetForTests();
+  TestStrand s = MakeTestStrand(5);
+  const HairGradient own = EightKeys();
+  s.hc->SetHairGradient(own);
+  auto parsed = HairDataJson::FromJson(
+      R"({"HairNodeDataList":[{"LocalEulerAngleZ":0},{"LocalEulerAngleZ":30},{}],"TextureState":3})");
+  ASSERT_TRUE(parsed);
+  ASSERT_TRUE(s.hc->LoadHairData(*parsed));
+  EXPECT_EQ(s.hc->currentHairNodeQty, 3);
+  EXPECT_EQ(s.hc->currentTextureState, HairTextureState::Wavy_Normal);
+  EXPECT_NEAR(s.pieces.hairNodeList[1]->transform()->LocalZAngle(), 30.0f, 1e-3f);
+  EXPECT_FALSE(s.pieces.hairNodeList[3]->gameObject()->activeSelf());
+  EXPECT_EQ(s.hc->GetHairGradient().colorList, own.colorList);
+  for (const auto& k : s.line->colorGradient.alphaKeys())
+    EXPECT_FLOAT_EQ(k.alpha, GlobalValue::alpha);
 }
 
 }  // namespace
