@@ -323,8 +323,14 @@ TEST_P(SalonVisitTest, WashCombCutCurlColourAndIce) {
   rt.PointerUpWorld(OnChar(-1.6f, -0.8f));
   rt.RunSeconds(3.5f);  // the hair falls back and rests
   const HairPicture dried = Look("07_dried");
-  EXPECT_GT(Lightness(MeanHair(dried, crown)), 1.15f * Lightness(MeanHair(wet, crown)))
-      << "dry hair is light again";
+  // Dry hair is light again: nearer its first dry look than its wet one (it hangs elsewhere
+  // now, combed and blown, so it need not match the first look exactly).
+  const float wetLight = Lightness(MeanHair(wet, crown));
+  const float driedLight = Lightness(MeanHair(dried, crown));
+  const float dryLight = Lightness(MeanHair(dry, crown));
+  EXPECT_GT(driedLight, 1.08f * wetLight) << "dry hair is light again";
+  EXPECT_LT(std::abs(driedLight - dryLight), std::abs(driedLight - wetLight))
+      << "dried " << driedLight << ", first dry " << dryLight << ", wet " << wetLight;
 
   // ---- On to the styling room, the character and its hair come along. ----
   TapNamed("BtnNext");
