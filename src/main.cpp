@@ -28,20 +28,23 @@ struct Flags {
   std::string scene = "HomeScene";
   std::string dataDir;
   std::string screenshot;
+  std::string frameTimes;
   int frames = -1;
 };
 
 void Usage(FILE* out) {
-  std::fprintf(out,
-               "usage: hair_salon [options]\n"
-               "  --fullscreen          fill the screen\n"
-               "  --window WxH          window size in pixels (default 540x960)\n"
-               "  --mute                no sound or music\n"
-               "  --scene NAME          start in this scene (default HomeScene)\n"
-               "  --data-dir DIR        where settings, saves and photos live\n"
-               "  --screenshot FILE     write what the window shows to FILE (PNG)\n"
-               "  --frames N            quit after N frames (with --screenshot: when to take it)\n"
-               "  --help, --version\n");
+  std::fprintf(
+      out,
+      "usage: hair_salon [options]\n"
+      "  --fullscreen          fill the screen\n"
+      "  --window WxH          window size in pixels (default 540x960)\n"
+      "  --mute                no sound or music\n"
+      "  --scene NAME          start in this scene (default HomeScene)\n"
+      "  --data-dir DIR        where settings, saves and photos live\n"
+      "  --screenshot FILE     write what the window shows to FILE (PNG)\n"
+      "  --frames N            quit after N frames (with --screenshot: when to take it)\n"
+      "  --frame-times FILE    write each frame's wall and CPU time in ms to FILE at exit\n"
+      "  --help, --version\n");
 }
 
 // Returns 0 to go on, otherwise the exit status + 1.
@@ -84,6 +87,10 @@ int Parse(int argc, char** argv, Flags& f) {
       const char* v = value("--screenshot");
       if (!v) return 3;
       f.screenshot = v;
+    } else if (a == "--frame-times") {
+      const char* v = value("--frame-times");
+      if (!v) return 3;
+      f.frameTimes = v;
     } else if (a == "--frames") {
       const char* v = value("--frames");
       if (!v) return 3;
@@ -133,6 +140,7 @@ int main(int argc, char** argv) {
   options.windowHeight = flags.windowH;
   options.frames = flags.frames;
   options.screenshot = flags.screenshot;
+  options.frameTimes = flags.frameTimes;
   AppHost host(options);
   int status = 1;
   {

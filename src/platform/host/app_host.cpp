@@ -3,7 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/input_state.h"
 #include "platform/core/log.h"
@@ -18,6 +22,22 @@ constexpr int kRefWidth = 1080, kRefHeight = 1920;
 
 void FlushSettings() {
   if (SettingsStore* s = SettingsStore::Current()) s->Save();
+}
+
+// Wall-clock and processor time of one frame, in milliseconds.
+struct FrameTime {
+  double wallMs;
+  double cpuMs;
+};
+
+bool WriteFrameTimes(const std::string& path, const std::vector<FrameTime>& frames) {
+  std::FILE* f = std::fopen(path.c_str(), "w");
+  if (!f) {
+    Log::Error("Could not write the frame times " + path);
+    return false;
+  }
+  for (const FrameTime& t : frames) std::fprintf(f, "%.4f %.4f\n", t.wallMs, t.cpuMs);
+  return std::fclose(f) == 0;
 }
 
 // A window of the offscreen video driver shows nowhere, so presenting it neither hands the frame
@@ -217,7 +237,12 @@ int AppHost::Run(Runtime& runtime) {
   const int shotFrame = options_.screenshot.empty() ? -1 : std::max(1, options_.frames);
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
+  std::vector<FrameTime> frameMs;
+  if (!options_.frameTimes.empty() && options_.frames > 0)
+    frameMs.reserve(static_cast<size_t>(options_.frames));
   for (int frame = 1; !runtime.quitRequested(); ++frame) {
+    const Uint64 frameStart = SDL_GetPerformanceCounter();
+    const std::clock_t cpuStart = std::clock();
     SDL_Event e;
     while (SDL_PollEvent(&e)) HandleEvent(runtime, e);
     UpdateScreen(runtime);
@@ -228,9 +253,13 @@ int AppHost::Run(Runtime& runtime) {
     if (frame == shotFrame && !WriteScreenshot()) status = 1;
     SDL_RenderPresent(renderer_);
     if (finishFrame_) finishFrame_();
+    if (!options_.frameTimes.empty())
+      frameMs.push_back({static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / freq * 1e3,
+                         static_cast<double>(std::clock() - cpuStart) * 1e3 / CLOCKS_PER_SEC});
     if ((options_.frames >= 0 && frame >= options_.frames) || frame == shotFrame) break;
   }
   FlushSettings();
+  if (!options_.frameTimes.empty() && !WriteFrameTimes(options_.frameTimes, frameMs)) status = 1;
   return status;
 }
 

@@ -40,6 +40,10 @@ struct HostOptions {
   int frames = -1;
   // When set, what the window shows after `frames` frames (or the first frame) is written here.
   std::string screenshot;
+  // When set, the work time of every frame (events to finished drawing) is written here when
+  // the loop ends: one line per frame, wall-clock then processor time of every thread of the
+  // process, in milliseconds.
+  std::string frameTimes;
 };
 
 // The game area inside an output of w x h pixels: the largest centred rectangle of the
