@@ -59,7 +59,7 @@ struct Head {
       line->SetPositionCount(salon::HairController::PointCountFor(t.nodeCount));
       controllers.push_back(hc);
       if (a < kStrands - kBackStrands)
-        strands.back().hairNodeList[0]->transform()->SetLocalZAngle(a % 2 ? -90.0f : 90.0f);
+        strands.back().hairNodeList[0]->SetLocalAngle(a % 2 ? -90.0f : 90.0f);
       for (size_t i = 1; i < strands.back().hairNodeList.size(); ++i)
         strands.back().hairNodeList[i]->EnablePhysic();
     }

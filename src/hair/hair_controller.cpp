@@ -6,6 +6,7 @@
 #include "hair/hair_math.h"
 #include "hair/hair_node.h"
 #include "hair/simple_pool.h"
+#include "hair/strand.h"
 #include "hair/texture_manager.h"
 #include "hair/touch_controller.h"
 #include "platform/core/log.h"
@@ -161,7 +162,7 @@ void HairController::SetTransformParent(platform::Transform* ParentTransform) {
 void HairController::SetLeftHair(bool isLeftHair) {
   // A new front strand starts sideways and falls into place once the gravity window opens.
   if (hairNodeList.empty() || !hairNodeList[0]) return;
-  hairNodeList[0]->transform()->SetLocalEulerAngles({0, 0, isLeftHair ? -90.0f : 90.0f});
+  hairNodeList[0]->SetLocalAngle(isLeftHair ? -90.0f : 90.0f);
 }
 
 void HairController::SetFaceCircleCollider(platform::Transform* CirclePos, float CircleHardRadius,
@@ -263,7 +264,7 @@ void HairController::SearchNodeToPull(float touchRadius, bool aheadOnly) {
   for (int i = 0; i < q; ++i) {
     HairNode* node = hairNodeList[static_cast<size_t>(i)].get();
     if (!node) continue;
-    const platform::Vector2 at = node->transform()->position().xy();
+    const platform::Vector2 at = NodePosition(i).xy();
     const float d = platform::Vector2::Distance(at, previous);
     nodeToTouchDistance = d;
     currentDistanceToTouch = d;
@@ -370,7 +371,7 @@ int HairController::FirstNodeInReach(float reach) const {
   for (int i = 0; i < q; ++i) {
     const HairNode* node = hairNodeList[static_cast<size_t>(i)].get();
     if (!node) continue;
-    const Vector3 p = node->transform()->position();
+    const Vector3 p = NodePosition(i);
     if (std::fabs(p.x - tc->currentPosX) + std::fabs(p.y - tc->currentPosY) < reach) return i;
   }
   return -1;
@@ -425,7 +426,7 @@ void HairController::UpdateHair_ColorHair() {
   for (int i = 0; i < q; ++i) {
     const HairNode* node = hairNodeList[static_cast<size_t>(i)].get();
     if (!node) continue;
-    const Vector3 p = node->transform()->position();
+    const Vector3 p = NodePosition(i);
     if (!(std::fabs(p.x - tc->currentPosX) + std::fabs(p.y - tc->currentPosY) < color_Distance))
       continue;
     Tutorial(HairSceneHooks::cutSceneSetActiveTools, 18);
@@ -492,8 +493,14 @@ int HairController::PointCountFor(int q) {
 
 Vector3 HairController::NodePosition(int i) const {
   const int n = static_cast<int>(hairNodeList.size());
-  if (i >= 0 && i < n && hairNodeList[static_cast<size_t>(i)])
-    return hairNodeList[static_cast<size_t>(i)]->transform()->position();
+  if (i >= 0 && i < n && hairNodeList[static_cast<size_t>(i)]) {
+    const HairNode* node = hairNodeList[static_cast<size_t>(i)].get();
+    if (node->strand) {
+      node->strand->FollowFrame();
+      return node->strand->Position(node->strandIndex);
+    }
+    return node->transform()->position();
+  }
   // Past the end of the list stands the tip marker below the last node.
   return TipPosition(n - 1);
 }
@@ -503,6 +510,11 @@ Vector3 HairController::TipPosition(int lastActive) const {
   if (lastActive < 0 || lastActive >= n || !hairNodeList[static_cast<size_t>(lastActive)])
     return transform()->position();
   const HairNode* last = hairNodeList[static_cast<size_t>(lastActive)].get();
+  if (last->childHairNode && last->strand) {
+    // The child is the next node's object, or the tip marker below the last node.
+    last->strand->FollowFrame();
+    return last->strand->Position(last->strandIndex + 1);
+  }
   if (last->childHairNode) return last->childHairNode->transform()->position();
   return last->transform()->position();
 }
@@ -688,7 +700,7 @@ HairDataJson HairController::GetHairData() const {
   data.InactiveNodeIndex = currentHairNodeQty;
   for (int i = 0; i < currentHairNodeQty && i < static_cast<int>(hairNodeList.size()); ++i) {
     const HairNode* node = hairNodeList[static_cast<size_t>(i)].get();
-    const float z = node ? node->transform()->LocalZAngle() : 0.0f;
+    const float z = node ? node->LocalAngle() : 0.0f;
     data.HairNodeDataList.push_back({RoundHalfToEven(z)});
   }
   return data;
@@ -715,9 +727,8 @@ bool HairController::LoadHairData(const HairDataJson& hairData) {
   UpdateTextureForHair();
   for (int i = 0; i < q; ++i)
     if (hairNodeList[static_cast<size_t>(i)])
-      hairNodeList[static_cast<size_t>(i)]->transform()->SetLocalEulerAngles(
-          {0, 0,
-           static_cast<float>(hairData.HairNodeDataList[static_cast<size_t>(i)].LocalEulerAngleZ)});
+      hairNodeList[static_cast<size_t>(i)]->SetLocalAngle(
+          static_cast<float>(hairData.HairNodeDataList[static_cast<size_t>(i)].LocalEulerAngleZ));
   // Node q carries every node below it, so hiding it hides the rest of the strand.
   if (q < static_cast<int>(hairNodeList.size()) && hairNodeList[static_cast<size_t>(q)])
     hairNodeList[static_cast<size_t>(q)]->gameObject()->SetActive(false);

@@ -6,6 +6,7 @@
 #include "hair/hair_math.h"
 #include "hair/hair_node_phys_simulator.h"
 #include "hair/simple_pool.h"
+#include "hair/strand.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
@@ -14,6 +15,17 @@ namespace salon {
 
 using platform::Vector2;
 using platform::Vector3;
+
+float HairNode::LocalAngle() const {
+  return strand ? strand->Angle(strandIndex) : transform()->LocalZAngle();
+}
+
+void HairNode::SetLocalAngle(float degrees) {
+  if (strand)
+    strand->SetAngle(strandIndex, degrees);
+  else
+    transform()->SetLocalZAngle(degrees);
+}
 
 void HairNode::OnEnable() {
   // A node brought back by growing or loading never shows a bubble from before.
@@ -36,8 +48,8 @@ void HairNode::Update() {
     if (timer > targetTimer_2) return;  // held after the turn
     timer += dt;
     if (timer <= targetTimer_1)
-      transform()->SetLocalZAngle(intialEulerAngle +
-                                  (targetEulerAngle - intialEulerAngle) * timer / targetTimer_1);
+      SetLocalAngle(intialEulerAngle +
+                    (targetEulerAngle - intialEulerAngle) * timer / targetTimer_1);
   }
   if (isEnablePhysic) {
     HairNode* parent = parentHairNode.get();
@@ -69,7 +81,7 @@ void HairNode::DespawnBubble() {
 }
 
 void HairNode::RotateHairToTarget(float TargetEulerAngle) {
-  const float a = transform()->LocalZAngle();
+  const float a = LocalAngle();
   isOnUpdateHair = true;
   timer = 0.0f;
   targetTimer_1 = 0.5f;
@@ -84,6 +96,15 @@ void HairNode::EnablePhysic() {
 }
 
 float HairNode::CalculateMotorForce() {
+  if (strand && strandIndex > 0 && parentHairNode) {
+    // Both segments come straight from the strand's angles: the one from the parent down to this
+    // node, and the one from this node down to its child (the tip marker below the last node).
+    strand->FollowFrame();
+    directionVector = -strand->SegmentBelow(strandIndex - 1);
+    const float g = hairmath::SinOfSignedAngle(directionVector, Vector2::down());
+    if (!childHairNode) return g;
+    return g + hairmath::SinOfSignedAngle(directionVector, strand->SegmentBelow(strandIndex));
+  }
   platform::Transform* own = transform();
   HairNode* parentNode = parentHairNode.get();
   platform::Transform* parentT = parentNode ? parentNode->transform() : nullptr;
@@ -116,7 +137,7 @@ namespace {
 
 // World angle strictly between 175 and 185 degrees. A strand node turns only about z, so its
 // world rotation is usually a pure z turn, whose cosine is w^2 - z^2: no trig needed per frame.
-bool IsUpsideDown(const platform::Transform* t) {
+bool IsTransformUpsideDown(const platform::Transform* t) {
   const platform::Quaternion q = t->rotation();
   if (q.x == 0.0f && q.y == 0.0f) {
     const double w = q.w, z = q.z;
@@ -130,15 +151,29 @@ bool IsUpsideDown(const platform::Transform* t) {
 
 }  // namespace
 
+bool HairNode::IsUpsideDown() {
+  if (!strand) return IsTransformUpsideDown(transform());
+  strand->FollowFrame();
+  const float world = platform::mathf::Repeat360(strand->WorldAngle(strandIndex));
+  return world > 175.0f && world < 185.0f;
+}
+
+void HairNode::TurnBy(float degrees) {
+  if (strand)
+    strand->Turn(strandIndex, degrees);
+  else
+    transform()->RotateZ(degrees);
+}
+
 void HairNode::RotateWithMinimumValue(float RotateAngle) {
   // Upside down: a minimum push keeps the strand from balancing upright.
-  if (std::fabs(RotateAngle) < 5.0f && IsUpsideDown(transform()))
+  if (std::fabs(RotateAngle) < 5.0f && IsUpsideDown())
     RotateAngle = RotateAngle >= 0.0f ? 5.0f : -5.0f;
-  transform()->RotateZ(-(RotateAngle - parentRotateAngle));
+  TurnBy(-(RotateAngle - parentRotateAngle));
 }
 
 void HairNode::RotateNode(float RotateAngle) {
-  transform()->RotateZ(-(RotateAngle - parentRotateAngle));
+  TurnBy(-(RotateAngle - parentRotateAngle));
 }
 
 void HairNode::PullHairNode(Vector2 dragVector, bool isChainMode) {

@@ -1,7 +1,10 @@
 // One node of a hair strand. Node objects form a parent-child chain with fixed offsets, so a
-// node moves only by turning; turning a node swings everything below it. A node carries the
+// node moves only by turning; turning a node swings everything below it. A built strand's node
+// keeps its angle in the strand's plain data (hair/strand.h), which writes the node object. A node carries the
 // gravity motion, a timed turn (dryer, shower), a bubble slot and a short-lived effect slot.
 #pragma once
+
+#include <memory>
 
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
@@ -13,6 +16,7 @@
 namespace salon {
 
 class HairNodePhysSimulator;
+class Strand;
 
 class HairNode : public platform::Component {
  public:
@@ -41,6 +45,14 @@ class HairNode : public platform::Component {
   platform::PrefabRef smokeParticle;
   platform::PrefabRef snowParticle;
   platform::PrefabRef lightParticle;
+  // The strand this node is node `strandIndex` of; empty for a node on its own (whose angle
+  // then lives in its transform).
+  std::shared_ptr<Strand> strand;
+  int strandIndex = -1;
+
+  // The node's local angle about z in degrees, in [0, 360), and setting it.
+  float LocalAngle() const;
+  void SetLocalAngle(float degrees);
 
   void OnEnable() override;
   void OnDisable() override;
@@ -72,6 +84,9 @@ class HairNode : public platform::Component {
   platform::Routine Coroutine_SpawnLightOnHair();
 
  private:
+  // World angle strictly between 175 and 185 degrees.
+  bool IsUpsideDown();
+  void TurnBy(float degrees);
   void SpawnSmoke();
   platform::Routine ShowEffect(platform::PrefabRef effect);
 };

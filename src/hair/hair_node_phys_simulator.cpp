@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "hair/hair_math.h"
+#include "hair/strand.h"
 #include "platform/core/transform.h"
 
 namespace salon {
@@ -12,7 +13,18 @@ using hairmath::SignedAngle;
 using platform::Vector2;
 
 Vector2 HairNodePhysSimulator::Position() const {
-  return transform()->position().xy();
+  return strand ? strand->Position2(strandIndex) : transform()->position().xy();
+}
+
+float HairNodePhysSimulator::NodeAngle() const {
+  return strand ? strand->Angle(strandIndex) : transform()->LocalZAngle();
+}
+
+void HairNodePhysSimulator::TurnNode(float degrees) {
+  if (strand)
+    strand->Turn(strandIndex, degrees);
+  else
+    transform()->RotateZ(degrees);
 }
 
 void HairNodePhysSimulator::PullHair(Vector2 dragVector, bool isChainMode) {
@@ -24,6 +36,7 @@ void HairNodePhysSimulator::DragHairNode_Hair(Vector2 dragVector, float maxRotat
   HairNodePhysSimulator* parent = parentNodePhysSimulator.get();
   if (!parent) return;  // the top of the chain does not move under a drag
 
+  if (strand) strand->FollowFrame();
   SetBeforeDragPosFromTouchNode_Hair();
   const Vector2 seg = Position() - parent->Position();
   projectionVector = Project(dragVector, seg);
@@ -109,11 +122,11 @@ void HairNodePhysSimulator::RotateSpreadFromParent_Hair(Vector2 parentMoveVector
     const Vector2 mp = m->Position();
     m->rotateAngle = SignedAngle(mp - pp, mp + m->rotationVector - pp);
     if (root)
-      p->transform()->RotateZ(m->rotateAngle);
+      p->TurnNode(m->rotateAngle);
     else
-      m->RotateToMaxAngle(p->transform(), m->rotateAngle, maxRotateAngle);
+      m->RotateToMaxAngle(p, m->rotateAngle, maxRotateAngle);
     // The counter-turn keeps this node's own orientation: it moves, its tail keeps its shape.
-    m->RotateToMaxAngle(m->transform(), -m->rotateAngle, maxRotateAngle);
+    m->RotateToMaxAngle(m, -m->rotateAngle, maxRotateAngle);
     if (m->isTouchedNode) break;
     u = m->rotationVector + u;
     root = false;
@@ -128,24 +141,31 @@ void HairNodePhysSimulator::DragSpreadFromParent_Hair(float maxRotateAngle) {
     const Vector2 pp = p->Position();
     d->rotateAngle = SignedAngle(d->Position() - pp, d->beforeDragPos - pp);
     if (d->rotateAngle > -0.01f && d->rotateAngle < 0.01f) break;
-    d->RotateToMaxAngle(p->transform(), d->rotateAngle, maxRotateAngle);
-    d->RotateToMaxAngle(d->transform(), -d->rotateAngle, maxRotateAngle);
+    d->RotateToMaxAngle(p, d->rotateAngle, maxRotateAngle);
+    d->RotateToMaxAngle(d, -d->rotateAngle, maxRotateAngle);
   }
+}
+
+float HairNodePhysSimulator::LimitTurn(float z, float a, float maxRotateAngle) {
+  const float L = maxRotateAngle;
+  if (a > 0.0f) {
+    const float limit = z > 180.0f ? 360.0f - z + L : L - z;
+    return std::min(a, limit);
+  }
+  const float limit = z > 180.0f ? 360.0f - z - L : -L - z;
+  return std::max(a, limit);
 }
 
 void HairNodePhysSimulator::RotateToMaxAngle(platform::Transform* rotateTrans, float a,
                                              float maxRotateAngle) {
-  const float z = rotateTrans->LocalZAngle();
-  const float L = maxRotateAngle;
-  if (a > 0.0f) {
-    const float limit = z > 180.0f ? 360.0f - z + L : L - z;
-    a = std::min(a, limit);
-  } else {
-    const float limit = z > 180.0f ? 360.0f - z - L : -L - z;
-    a = std::max(a, limit);
-  }
-  actualRotateAngle = a;
-  rotateTrans->RotateZ(a);
+  actualRotateAngle = LimitTurn(rotateTrans->LocalZAngle(), a, maxRotateAngle);
+  rotateTrans->RotateZ(actualRotateAngle);
+}
+
+void HairNodePhysSimulator::RotateToMaxAngle(HairNodePhysSimulator* node, float a,
+                                             float maxRotateAngle) {
+  actualRotateAngle = LimitTurn(node->NodeAngle(), a, maxRotateAngle);
+  node->TurnNode(actualRotateAngle);
 }
 
 }  // namespace salon

@@ -3,6 +3,8 @@
 // limit) and the nodes below trail behind. It only ever turns nodes about z.
 #pragma once
 
+#include <memory>
+
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
@@ -12,6 +14,8 @@ class Transform;
 }
 
 namespace salon {
+
+class Strand;
 
 class HairNodePhysSimulator : public platform::Component {
  public:
@@ -23,6 +27,9 @@ class HairNodePhysSimulator : public platform::Component {
   // Kept for the elastic drag variant; the live salon does not stretch hair.
   float maxDistanceToParent = 0.0f;
   float minDistanceToParent = 0.0f;
+  // The strand this node is node `strandIndex` of; empty for a node on its own.
+  std::shared_ptr<Strand> strand;
+  int strandIndex = -1;
   float deltaPullDistance = 0.0f;
   float totalDeltaPullDistance = 0.0f;
 
@@ -57,8 +64,17 @@ class HairNodePhysSimulator : public platform::Component {
   // Lets the nodes below this (touched) node trail back toward where they were.
   void DragSpreadFromParent_Hair(float maxRotateAngle);
   void RotateToMaxAngle(platform::Transform* rotateTrans, float rotateAngle, float maxRotateAngle);
+  // The same on the node of a simulator (through its strand when it has one).
+  void RotateToMaxAngle(HairNodePhysSimulator* node, float rotateAngle, float maxRotateAngle);
 
   platform::Vector2 Position() const;
+
+ private:
+  // Local angle of the node in degrees, in [0, 360), and turning it.
+  float NodeAngle() const;
+  void TurnNode(float degrees);
+  // The limited turn: keeps the joint's angle within +-maxRotateAngle of straight.
+  static float LimitTurn(float z, float a, float maxRotateAngle);
 };
 
 }  // namespace salon

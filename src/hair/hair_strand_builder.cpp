@@ -3,6 +3,7 @@
 #include "hair/hair_node.h"
 #include "hair/hair_node_phys_simulator.h"
 #include "hair/hair_root.h"
+#include "hair/strand.h"
 #include "platform/core/transform.h"
 
 namespace salon {
@@ -56,6 +57,18 @@ HairStrandPieces BuildHairStrand(GameObject& strand, const StrandTemplate& tmpl,
   pieces.tip = GameObject::Create(kHairTipName, parent);
   pieces.tip->transform()->SetLocalPosition({0, -tmpl.segmentLength, 0});
   if (!pieces.hairNodeList.empty()) pieces.hairNodeList.back()->childHairNode = pieces.tip;
+
+  std::vector<platform::Transform*> nodes;
+  nodes.reserve(pieces.hairNodeList.size());
+  for (HairNode* node : pieces.hairNodeList) nodes.push_back(node->transform());
+  pieces.strand = std::make_shared<Strand>();
+  pieces.strand->Build(rootObj->transform(), nodes, {0, -tmpl.segmentLength});
+  for (int i = 0; i < n; ++i) {
+    pieces.hairNodeList[static_cast<size_t>(i)]->strand = pieces.strand;
+    pieces.hairNodeList[static_cast<size_t>(i)]->strandIndex = i;
+    pieces.simulators[static_cast<size_t>(i)]->strand = pieces.strand;
+    pieces.simulators[static_cast<size_t>(i)]->strandIndex = i;
+  }
   return pieces;
 }
 

@@ -4,6 +4,7 @@
 // segment below the last node. The strand hangs straight down as built.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ namespace salon {
 class HairNode;
 class HairRoot;
 class HairNodePhysSimulator;
+class Strand;
 
 struct HairStrandEffects {
   platform::PrefabRef smokeParticle;
@@ -32,6 +34,8 @@ struct HairStrandPieces {
   std::vector<HairNodePhysSimulator*> simulators;
   // One segment below the last node; that node's childHairNode.
   platform::GameObject* tip = nullptr;
+  // The nodes' angles and positions, shared by every node and simulator of the strand.
+  std::shared_ptr<Strand> strand;
 };
 
 // Object names: "HairRoot", "HairNode_<i>", "HairTip".

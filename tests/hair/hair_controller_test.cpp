@@ -90,7 +90,7 @@ TEST_F(HairControllerTest, BentStrandFollowsQuadraticCurvesThroughTheNodes) {
   // Three nodes straight down from the origin, then node 1 turned a quarter turn: node 2 sits at
   // (1, -1) and the tip at (2, -1).
   TestStrand s = MakeTestStrand(3);
-  s.pieces.hairNodeList[1]->transform()->SetLocalZAngle(90);
+  s.pieces.hairNodeList[1]->SetLocalAngle(90);
   s.hc->UpdateHair_LineRenderer();
   ASSERT_EQ(s.line->positionCount(), 22);
   ExpectNear(s.hc->NodePosition(2), {1, -1, 0}, "node 2");

@@ -188,10 +188,26 @@ class HairSaveTest : public ::testing::Test {
   TestRuntime rt;
 };
 
+TEST_F(HairSaveTest, SavedAnglesRoundTheStoredAngleHalfToEven) {
+  struct Case {
+    float angle;
+    int saved;
+  };
+  const Case cases[] = {{3.5f, 4},     {2.5f, 2}, {180.5f, 180}, {181.5f, 182},
+                        {359.5f, 360}, {0.5f, 0}, {44.49f, 44},  {-0.5f, 360}};
+  TestStrand s = MakeTestStrand(2);
+  for (const Case& c : cases) {
+    s.pieces.hairNodeList[1]->SetLocalAngle(c.angle);
+    const HairDataJson d = s.hc->GetHairData();
+    ASSERT_EQ(d.HairNodeDataList.size(), 2u);
+    EXPECT_EQ(d.HairNodeDataList[1].LocalEulerAngleZ, c.saved) << c.angle;
+  }
+}
+
 TEST_F(HairSaveTest, SaveRoundsNodeAnglesAndRecordsTheLook) {
   TestStrand s = MakeTestStrand(4);
-  s.pieces.hairNodeList[1]->transform()->SetLocalZAngle(359.6f);
-  s.pieces.hairNodeList[2]->transform()->SetLocalZAngle(45.2f);
+  s.pieces.hairNodeList[1]->SetLocalAngle(359.6f);
+  s.pieces.hairNodeList[2]->SetLocalAngle(45.2f);
   s.hc->currentHairNodeQty = 3;
   s.hc->currentTextureState = HairTextureState::Braid_Magic_Sun;
   s.hc->rootSpriteRenderer->SetEnabled(true);
@@ -312,7 +328,7 @@ TEST_F(HairSaveTest, RecordThatDoesNotFitIsRefusedAndTheStrandKept) {
   };
   for (const Case& c : cases) {
     TestStrand s = MakeTestStrand(5);
-    s.pieces.hairNodeList[1]->transform()->SetLocalZAngle(30);
+    s.pieces.hairNodeList[1]->SetLocalAngle(30);
     s.hc->SetGradient();
     const HairDataJson before = s.hc->GetHairData();
     HairDataJson d;

@@ -111,6 +111,26 @@ TEST_F(HairNodePhysSimulatorTest, JointLimitClampsAndSnapsBack) {
   }
 }
 
+TEST_F(HairNodePhysSimulatorTest, JointLimitOfAStrandNodeFollowsItsStoredAngle) {
+  // A strand node's angle is a number in degrees: exactly 180 counts as the left half, as any
+  // angle up to 180 does, and just past it as the right half.
+  struct Case {
+    float start, turn, end;
+  };
+  const std::vector<Case> cases = {
+      {180, 5, 20}, {180, -5, 175}, {180.5f, 5, 185.5f}, {180.5f, -5, 340}, {179.5f, -5, 174.5f},
+  };
+  for (const auto& c : cases) {
+    auto s = Strand();
+    s.hairNodeList[4]->SetLocalAngle(c.start);
+    HairNodePhysSimulator* sim = s.simulators[4];
+    sim->RotateToMaxAngle(sim, c.turn, 20.0f);
+    EXPECT_EQ(s.hairNodeList[4]->LocalAngle(), c.end) << c.start << " " << c.turn;
+    EXPECT_NEAR(platform::mathf::DeltaAngle(sim->transform()->LocalZAngle(), c.end), 0.0f, 1e-3)
+        << "the node object follows";
+  }
+}
+
 TEST_F(HairNodePhysSimulatorTest, ChainModeBendsFurtherThanHairMode) {
   const float hair = 10.0f, chain = 30.0f;
   float maxBend[2] = {0, 0};
@@ -135,7 +155,7 @@ TEST_F(HairNodePhysSimulatorTest, RatiosAboveTheTouchedNodeUseTheirOwnHairModeLi
   for (int run = 0; run < 2; ++run) {
     auto s = Strand(Limits(30.0f, run == 0 ? 40.0f : 90.0f));
     for (size_t i = 1; i < s.simulators.size(); ++i)
-      s.simulators[i]->transform()->SetLocalZAngle(i % 3 == 0 ? -4.0f : 3.0f);
+      s.hairNodeList[i]->SetLocalAngle(i % 3 == 0 ? -4.0f : 3.0f);
     s.hairNodeList[t]->PullHairNode({0.05f, 0.01f}, true);
     for (int i = 1; i < t; ++i) ratios[run].push_back(s.simulators[i]->forceRatio);
     touchedRatio[run] = s.simulators[t]->forceRatio;

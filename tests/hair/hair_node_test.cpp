@@ -81,7 +81,7 @@ TEST_F(HairGravityTest, StraightStrandStaysStillUnderGravity) {
 TEST_F(HairGravityTest, SidewaysStrandFallsWithinTheGravityWindow) {
   for (const StrandTemplate* t : {&StrandTemplate::Long(), &StrandTemplate::Short()}) {
     auto s = Strand(*t);
-    s.hairNodeList[0]->transform()->SetLocalZAngle(-90.0f);
+    s.hairNodeList[0]->SetLocalAngle(-90.0f);
     for (HairNode* n : s.hairNodeList) n->EnablePhysic();
     rt.RunSeconds(3.0f);
     const Vector3 root = s.hairRoot->transform()->position();
@@ -123,7 +123,7 @@ TEST_F(HairNodeTest, MotorForceMatchesTheWorldPositionsOfBentTurnedAndMirroredSt
     strand->SetLocalZAngle(c.strandAngle);
     std::vector<float> near;
     for (size_t i = 0; i < s.hairNodeList.size(); ++i)
-      s.hairNodeList[i]->transform()->SetLocalZAngle(static_cast<float>(i % 3) * 25.0f - 20.0f);
+      s.hairNodeList[i]->SetLocalAngle(static_cast<float>(i % 3) * 25.0f - 20.0f);
     for (size_t i = 1; i < s.hairNodeList.size(); ++i) {
       HairNode* n = s.hairNodeList[i];
       near.push_back(n->CalculateMotorForce());
@@ -209,9 +209,49 @@ TEST_F(HairNodeTest, TimedTurnTakesTheShortWayAcrossZero) {
   }
 }
 
+TEST_F(HairNodeTest, TimedTurnOfAStrandNodeJudgesTheShortWayByItsStoredAngle) {
+  // Exactly 180 degrees past the target is not "more than half a turn": the target stays.
+  struct Case {
+    float start, target, expectedTarget;
+  };
+  const std::vector<Case> cases = {
+      {180, 0, 0}, {190, 10, 10}, {190.5f, 10, 370}, {180.5f, 0, 360}, {359.5f, 179.5f, 179.5f},
+  };
+  for (const auto& c : cases) {
+    auto s = Strand(StrandTemplate::Short());
+    HairNode* n = s.hairNodeList[2];
+    n->SetLocalAngle(c.start);
+    n->RotateHairToTarget(c.target);
+    EXPECT_EQ(n->intialEulerAngle, c.start);
+    EXPECT_EQ(n->targetEulerAngle, c.expectedTarget) << c.start << " to " << c.target;
+  }
+}
+
+TEST_F(HairNodeTest, StrandNodeAnglesAreStoredWrappedAndWrittenToTheNodeObjects) {
+  struct Case {
+    float set, stored;
+  };
+  const std::vector<Case> cases = {{3.5f, 3.5f}, {-90, 270}, {360, 0}, {725, 5}, {-0.5f, 359.5f}};
+  for (const auto& c : cases) {
+    auto s = Strand(StrandTemplate::Short());
+    s.hairNodeList[1]->SetLocalAngle(c.set);
+    EXPECT_EQ(s.hairNodeList[1]->LocalAngle(), c.stored) << c.set;
+    EXPECT_NEAR(
+        platform::mathf::DeltaAngle(s.hairNodeList[1]->transform()->LocalZAngle(), c.stored), 0,
+        1e-3);
+    // Node 2 hangs one segment below node 1, in node 1's direction.
+    const platform::Vector2 seg = s.hairNodeList[2]->transform()->position().xy() -
+                                  s.hairNodeList[1]->transform()->position().xy();
+    const float rad = c.stored * 3.14159265f / 180.0f;
+    const float len = StrandTemplate::Short().segmentLength;
+    EXPECT_NEAR(seg.x, len * std::sin(rad), 1e-5f) << c.set;
+    EXPECT_NEAR(seg.y, -len * std::cos(rad), 1e-5f) << c.set;
+  }
+}
+
 TEST_F(HairNodeTest, HeldAfterAFinishedTurnUntilCleared) {
   auto s = Strand(StrandTemplate::Short());
-  s.hairNodeList[0]->transform()->SetLocalZAngle(-90.0f);
+  s.hairNodeList[0]->SetLocalAngle(-90.0f);
   HairNode* n1 = s.hairNodeList[1];
   n1->EnablePhysic();
   n1->RotateHairToTarget(0.0f);

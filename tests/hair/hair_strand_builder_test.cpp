@@ -84,7 +84,7 @@ std::uint64_t StrokeHash(int frames, std::uint32_t seed) {
   GameObject* strand = GameObject::Create("Strand");
   strand->transform()->SetPosition({0, 2, 0});
   HairStrandPieces p = BuildHairStrand(*strand, StrandTemplate::Long());
-  p.hairNodeList[0]->transform()->SetLocalZAngle(-90.0f);
+  p.hairNodeList[0]->SetLocalAngle(-90.0f);
   for (HairNode* n : p.hairNodeList) n->EnablePhysic();
   std::mt19937 rng(seed);
   std::uniform_real_distribution<float> jitter(-0.03f, 0.03f);

@@ -51,7 +51,7 @@ TEST_F(HairWashToolsTest, SoapStrokePutsBubblesOnThePassedNodesAndTheShowerWashe
   EXPECT_EQ(stage.ChannelClip(), stage.tc->soapSound.get());
 
   // The strand was pushed aside; the shower swings it straight down and washes it.
-  stage.Node(0)->transform()->SetLocalZAngle(40);
+  stage.Node(0)->SetLocalAngle(40);
   GlobalValue::CurrentPickedTool = ToolEnum::Tool_Shower;
   HairController* away = HairToolStage::NewStrand({1.5f, 1, 0});
   const auto shower = [&](float seconds) {

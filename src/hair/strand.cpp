@@ -1,0 +1,136 @@
+#include "hair/strand.h"
+
+#include <cmath>
+
+#include "platform/core/transform.h"
+
+namespace salon {
+
+using platform::Quaternion;
+using platform::Vector2;
+using platform::Vector3;
+
+namespace {
+
+constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
+
+// Cosine and sine of an angle in degrees.
+Vector2 Direction(float degrees) {
+  const double r = static_cast<double>(degrees) * kDegToRad;
+  return {static_cast<float>(std::cos(r)), static_cast<float>(std::sin(r))};
+}
+
+// The local rotation of a node turned `degrees` about z.
+Quaternion ZRotation(float degrees) {
+  const double h = static_cast<double>(degrees) * (kDegToRad * 0.5);
+  return {0.0f, 0.0f, static_cast<float>(std::sin(h)), static_cast<float>(std::cos(h))};
+}
+
+Vector2 Rotate(Vector2 d, Vector2 v) {
+  return {d.x * v.x - d.y * v.y, d.y * v.x + d.x * v.y};
+}
+
+}  // namespace
+
+void Strand::Build(platform::Transform* frame, const std::vector<platform::Transform*>& nodes,
+                   Vector2 tipOffset) {
+  frame_ = frame;
+  nodes_.assign(nodes.begin(), nodes.end());
+  const size_t n = nodes_.size();
+  angle_.assign(n, 0.0f);
+  offset_.assign(n, Vector2::zero());
+  for (size_t i = 0; i < n; ++i) {
+    angle_[i] = platform::mathf::Repeat360(nodes_[i]->LocalZAngle());
+    const Vector3 p = nodes_[i]->localPosition();
+    offset_[i] = {p.x, p.y};
+  }
+  tipOffset_ = tipOffset;
+  worldAngle_.assign(n, 0.0f);
+  direction_.assign(n, Vector2::zero());
+  local_.assign(n + 1, Vector2::zero());
+  world_.assign(n + 1, Vector3::zero());
+  anglesValid_ = positionsValid_ = 0;
+  framed_ = false;
+  FollowFrame();
+  // The transforms now hold exactly what the angles say.
+  for (size_t i = 0; i < n; ++i) nodes_[i]->SetLocalRotation(ZRotation(angle_[i]));
+}
+
+void Strand::SetAngle(int i, float degrees) {
+  const auto k = static_cast<size_t>(i);
+  const float a = platform::mathf::Repeat360(degrees);
+  angle_[k] = a;
+  Invalidate(i);
+  if (platform::Transform* t = nodes_[k].get()) t->SetLocalRotation(ZRotation(a));
+}
+
+void Strand::FollowFrame() {
+  platform::Transform* f = frame_.get();
+  if (!f) return;
+  const Vector3 p = f->position();
+  const Quaternion r = f->rotation();
+  const Vector3 s = f->lossyScale();
+  const bool turned = !framed_ || r.x != frameRotation_.x || r.y != frameRotation_.y ||
+                      r.z != frameRotation_.z || r.w != frameRotation_.w || s != frameScale_;
+  if (!turned && p == framePosition_) return;
+  framed_ = true;
+  framePosition_ = p;
+  if (turned) {
+    frameRotation_ = r;
+    frameScale_ = s;
+    frameAngle_ = r.eulerAngles().z;
+    axisX_ = r * Vector3::right();
+    axisY_ = r * Vector3::up();
+  }
+  // The angles are the frame's own; only the world positions follow it.
+  positionsValid_ = 0;
+}
+
+Vector2 Strand::LocalSegment(int k) const {
+  const Vector2 o = k < size() ? offset_[static_cast<size_t>(k)] : tipOffset_;
+  return {o.x * frameScale_.x, o.y * frameScale_.y};
+}
+
+void Strand::UpdateAngles(int upTo) {
+  float sum = anglesValid_ > 0 ? worldAngle_[static_cast<size_t>(anglesValid_ - 1)] : 0.0f;
+  for (int k = anglesValid_; k <= upTo; ++k) {
+    const auto j = static_cast<size_t>(k);
+    sum += angle_[j];
+    worldAngle_[j] = sum;
+    direction_[j] = Direction(sum);
+  }
+  if (upTo + 1 > anglesValid_) anglesValid_ = upTo + 1;
+}
+
+void Strand::UpdatePositions(int upTo) {
+  if (upTo - 1 >= anglesValid_) UpdateAngles(upTo - 1);
+  for (int k = positionsValid_; k <= upTo; ++k) {
+    const auto j = static_cast<size_t>(k);
+    const Vector2 seg = LocalSegment(k);
+    // Node 0 hangs from the root, whose own turn is the frame's.
+    const Vector2 d = k == 0 ? Vector2{1, 0} : direction_[j - 1];
+    const Vector2 at = (k == 0 ? Vector2::zero() : local_[j - 1]) + Rotate(d, seg);
+    local_[j] = at;
+    world_[j] = framePosition_ + axisX_ * at.x + axisY_ * at.y;
+  }
+  if (upTo + 1 > positionsValid_) positionsValid_ = upTo + 1;
+}
+
+Vector3 Strand::Position(int i) {
+  if (i >= positionsValid_) UpdatePositions(i);
+  return world_[static_cast<size_t>(i)];
+}
+
+float Strand::WorldAngle(int i) {
+  if (i >= anglesValid_) UpdateAngles(i);
+  return frameAngle_ + worldAngle_[static_cast<size_t>(i)];
+}
+
+Vector2 Strand::SegmentBelow(int i) {
+  if (i >= anglesValid_) UpdateAngles(i);
+  const Vector2 v = Rotate(direction_[static_cast<size_t>(i)], LocalSegment(i + 1));
+  const Vector3 w = axisX_ * v.x + axisY_ * v.y;
+  return {w.x, w.y};
+}
+
+}  // namespace salon
