@@ -144,11 +144,11 @@ void HairController::LateUpdate() {
   if (tc && tc->isTouching) {
     if (Handler h = HandlerFor(GlobalValue::CurrentPickedTool)) (this->*h)();
   } else if (!isDisablePhysic) {
-    UpdateHair_LineRenderer();
     // Only touch-free frames count, so a stroke pauses the window instead of using it up.
     physicTimer -= platform::Time::deltaTime();
     if (physicTimer <= 0) DisablePhysicOnHair();
   }
+  // The line is drawn once, after the strand has followed its anchor.
   if (parentTransform) transform()->SetPosition(parentTransform->position());
   UpdateHair_LineRenderer();
 }
