@@ -56,6 +56,30 @@ inline float SinOfSignedAngle(platform::Vector2 a, platform::Vector2 b) {
   return cross < 0.0f ? -s : s;
 }
 
+// Cosine and sine of an angle in degrees, as {cos, sin}, from plain arithmetic: the same bits
+// in every build, and a few times cheaper than the library calls. The angle is reduced to
+// within 45 degrees of a quarter turn, where the series below are exact to float precision
+// (their next terms are under 3e-8). Accurate for angles up to about a million degrees.
+inline platform::Vector2 CosSinDeg(float degrees) {
+  const float quarter = std::nearbyint(degrees * (1.0f / 90.0f));
+  const float r = (degrees - quarter * 90.0f) * 0.0174532925f;
+  const float r2 = r * r;
+  const float s =
+      r *
+      (1.0f + r2 * (-1.0f / 6 + r2 * (1.0f / 120 + r2 * (-1.0f / 5040 + r2 * (1.0f / 362880)))));
+  const float c = 1.0f + r2 * (-0.5f + r2 * (1.0f / 24 + r2 * (-1.0f / 720 + r2 * (1.0f / 40320))));
+  switch (static_cast<long long>(quarter) & 3) {
+    case 0:
+      return {c, s};
+    case 1:
+      return {-s, c};
+    case 2:
+      return {-c, -s};
+    default:
+      return {s, -c};
+  }
+}
+
 // The rotation whose forward axis (+z) points along `forward` with its up axis as close to `up`
 // as it can be; identity when `forward` has no length. Forward parallel to `up` turns about x.
 inline platform::Quaternion LookRotation(platform::Vector3 forward,

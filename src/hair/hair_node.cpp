@@ -154,8 +154,7 @@ bool IsTransformUpsideDown(const platform::Transform* t) {
 bool HairNode::IsUpsideDown() {
   if (!strand) return IsTransformUpsideDown(transform());
   strand->FollowFrame();
-  const float world = platform::mathf::Repeat360(strand->WorldAngle(strandIndex));
-  return world > 175.0f && world < 185.0f;
+  return strand->IsUpsideDown(strandIndex);
 }
 
 void HairNode::TurnBy(float degrees) {

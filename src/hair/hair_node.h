@@ -1,7 +1,8 @@
 // One node of a hair strand. Node objects form a parent-child chain with fixed offsets, so a
 // node moves only by turning; turning a node swings everything below it. A built strand's node
-// keeps its angle in the strand's plain data (hair/strand.h), which writes the node object. A node carries the
-// gravity motion, a timed turn (dryer, shower), a bubble slot and a short-lived effect slot.
+// keeps its angle in the strand's plain data (hair/strand.h), which writes the node object. A node
+// carries the gravity motion, a timed turn (dryer, shower), a bubble slot and a short-lived effect
+// slot.
 #pragma once
 
 #include <memory>

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "hair/hair_math.h"
 #include "platform/core/transform.h"
 
 namespace salon {
@@ -12,18 +13,26 @@ using platform::Vector3;
 
 namespace {
 
-constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
-
-// Cosine and sine of an angle in degrees.
-Vector2 Direction(float degrees) {
-  const double r = static_cast<double>(degrees) * kDegToRad;
-  return {static_cast<float>(std::cos(r)), static_cast<float>(std::sin(r))};
-}
-
 // The local rotation of a node turned `degrees` about z.
 Quaternion ZRotation(float degrees) {
-  const double h = static_cast<double>(degrees) * (kDegToRad * 0.5);
-  return {0.0f, 0.0f, static_cast<float>(std::sin(h)), static_cast<float>(std::cos(h))};
+  const Vector2 half = hairmath::CosSinDeg(degrees * 0.5f);
+  return {0.0f, 0.0f, half.y, half.x};
+}
+
+// Into [0, 360) like mathf::Repeat360, without the division for the usual nearby angles.
+float Wrap360(float degrees) {
+  if (degrees >= 0.0f && degrees < 360.0f) return degrees;
+  if (degrees >= -360.0f && degrees < 0.0f) {
+    const float r = degrees + 360.0f;
+    return r >= 360.0f ? 0.0f : r;
+  }
+  if (degrees >= 360.0f && degrees < 720.0f) return degrees - 360.0f;
+  return platform::mathf::Repeat360(degrees);
+}
+
+// The same turn as a signed angle in (-180, 180], so that sums down a strand stay small.
+float Signed(float degrees) {
+  return degrees > 180.0f ? degrees - 360.0f : degrees;
 }
 
 Vector2 Rotate(Vector2 d, Vector2 v) {
@@ -58,7 +67,7 @@ void Strand::Build(platform::Transform* frame, const std::vector<platform::Trans
 
 void Strand::SetAngle(int i, float degrees) {
   const auto k = static_cast<size_t>(i);
-  const float a = platform::mathf::Repeat360(degrees);
+  const float a = Wrap360(degrees);
   angle_[k] = a;
   Invalidate(i);
   if (platform::Transform* t = nodes_[k].get()) t->SetLocalRotation(ZRotation(a));
@@ -79,6 +88,7 @@ void Strand::FollowFrame() {
     frameRotation_ = r;
     frameScale_ = s;
     frameAngle_ = r.eulerAngles().z;
+    frameDirection_ = hairmath::CosSinDeg(frameAngle_);
     axisX_ = r * Vector3::right();
     axisY_ = r * Vector3::up();
   }
@@ -95,9 +105,9 @@ void Strand::UpdateAngles(int upTo) {
   float sum = anglesValid_ > 0 ? worldAngle_[static_cast<size_t>(anglesValid_ - 1)] : 0.0f;
   for (int k = anglesValid_; k <= upTo; ++k) {
     const auto j = static_cast<size_t>(k);
-    sum += angle_[j];
+    sum += Signed(angle_[j]);
     worldAngle_[j] = sum;
-    direction_[j] = Direction(sum);
+    direction_[j] = hairmath::CosSinDeg(sum);
   }
   if (upTo + 1 > anglesValid_) anglesValid_ = upTo + 1;
 }
@@ -124,6 +134,14 @@ Vector3 Strand::Position(int i) {
 float Strand::WorldAngle(int i) {
   if (i >= anglesValid_) UpdateAngles(i);
   return frameAngle_ + worldAngle_[static_cast<size_t>(i)];
+}
+
+bool Strand::IsUpsideDown(int i) {
+  if (i >= anglesValid_) UpdateAngles(i);
+  // Strictly between 175 and 185 degrees is where the cosine is below cos(175 degrees).
+  const Vector2 d = direction_[static_cast<size_t>(i)];
+  constexpr float kCos175 = -0.99619469809174553f;
+  return frameDirection_.x * d.x - frameDirection_.y * d.y < kCos175;
 }
 
 Vector2 Strand::SegmentBelow(int i) {

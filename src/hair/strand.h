@@ -42,8 +42,10 @@ class Strand {
     return {p.x, p.y};
   }
   // World angle of node i about z in degrees (the frame's angle plus the local angles from the
-  // root down), not wrapped.
+  // root down, each taken in (-180, 180]), not wrapped.
   float WorldAngle(int i);
+  // Whether node i's world angle is strictly between 175 and 185 degrees.
+  bool IsUpsideDown(int i);
   // World offset of node i + 1 (or the tip, for the last node) from node i.
   platform::Vector2 SegmentBelow(int i);
 
@@ -69,6 +71,7 @@ class Strand {
   platform::Quaternion frameRotation_;
   platform::Vector3 frameScale_{1, 1, 1};
   float frameAngle_ = 0.0f;
+  platform::Vector2 frameDirection_{1, 0};
   // World x and y axes of the frame (its rotation applied to the unit x and y vectors).
   platform::Vector3 axisX_{1, 0, 0}, axisY_{0, 1, 0};
 

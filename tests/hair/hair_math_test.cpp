@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -50,6 +52,28 @@ TEST(HairMathTest, SineOfTheSignedAngleMatchesTheTwoStepReading) {
         << a.x << "," << a.y << " " << b.x << "," << b.y;
   // Hanging straight: the strand's pi leaves a residue far below anything visible.
   EXPECT_NEAR(hairmath::SinOfSignedAngle({0, 1}, {0, -1}), 0.0f, 1e-7);
+}
+
+TEST(HairMathTest, CosSinDegMatchesTheLibraryEverywhere) {
+  double worst = 0;
+  for (float a = -1000.0f; a <= 1000.0f; a += 0.37f) {
+    const Vector2 cs = hairmath::CosSinDeg(a);
+    const double r = static_cast<double>(a) * 3.14159265358979323846 / 180.0;
+    worst = std::max(worst, std::fabs(cs.x - std::cos(r)));
+    worst = std::max(worst, std::fabs(cs.y - std::sin(r)));
+  }
+  EXPECT_LT(worst, 4e-7);
+  // Quarter turns land exactly.
+  struct Case {
+    float deg;
+    Vector2 cs;
+  };
+  const std::vector<Case> cases = {{0, {1, 0}},    {90, {0, 1}},   {180, {-1, 0}},
+                                   {270, {0, -1}}, {-90, {0, -1}}, {360, {1, 0}}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(hairmath::CosSinDeg(c.deg).x, c.cs.x) << c.deg;
+    EXPECT_EQ(hairmath::CosSinDeg(c.deg).y, c.cs.y) << c.deg;
+  }
 }
 
 }  // namespace
