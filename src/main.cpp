@@ -12,6 +12,7 @@
 #include "platform/core/log.h"
 #include "platform/host/app_host.h"
 #include "platform/host/install_paths.h"
+#include "platform/render/texture.h"
 #include "platform/services/ad_network.h"
 #include "platform/services/ad_overlay.h"
 #include "platform/storage/data_folder.h"
@@ -152,6 +153,9 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "unknown scene '%s'\n", flags.scene.c_str());
       return 2;
     }
+    // The first screen's pictures decode on worker threads while SDL makes the window and the
+    // renderer.
+    platform::Texture::Prefetch(salon::OpeningPictures(flags.scene));
     if (!host.Start(runtime)) return 1;
     if (!flags.mute) AudioDevice::Open();
     host.onPause = [](bool paused) { AudioDevice::SetPaused(paused); };

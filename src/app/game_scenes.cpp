@@ -22,4 +22,9 @@ void RegisterGameScenes(platform::SceneManager& scenes) {
   RegisterCleanScene(scenes);
 }
 
+std::vector<std::string> OpeningPictures(const std::string& scene) {
+  if (scene == "HomeScene") return HomeScenePictures();
+  return {};
+}
+
 }  // namespace salon

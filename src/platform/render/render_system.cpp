@@ -250,10 +250,10 @@ void RenderSystem::DrawCamera(Camera& camera, int width, int height) {
   if (camera.clearFlags == CameraClearFlags::SolidColor) {
     const Color& c = camera.backgroundColor;
     auto byte = [](float f) { return static_cast<Uint8>(std::clamp(f, 0.0f, 1.0f) * 255 + 0.5f); };
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    // A clear of the whole target, not a filled rectangle: the same pixels, but the GPU (or a
+    // software rasteriser) clears without a shader of its own.
     SDL_SetRenderDrawColor(renderer_, byte(c.r), byte(c.g), byte(c.b), byte(c.a));
-    SDL_Rect all{0, 0, width, height};
-    SDL_RenderFillRect(renderer_, &all);
+    SDL_RenderClear(renderer_);
   }
   // Masks in this camera's pixels.
   view.hasMask = false;

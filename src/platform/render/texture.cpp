@@ -87,6 +87,21 @@ std::optional<Image> Decode(const std::filesystem::path& file) {
   return image;
 }
 
+// Decodes started by Prefetch and not yet taken, by file. Main thread only, like the cache.
+std::map<std::string, std::future<std::optional<Image>>>& Prefetched() {
+  static std::map<std::string, std::future<std::optional<Image>>> jobs;
+  return jobs;
+}
+
+std::optional<std::future<std::optional<Image>>> TakePrefetched(const std::string& key) {
+  auto& jobs = Prefetched();
+  auto it = jobs.find(key);
+  if (it == jobs.end()) return std::nullopt;
+  auto job = std::move(it->second);
+  jobs.erase(it);
+  return job;
+}
+
 TextureRef Cached(const std::string& key) {
   auto& cache = Cache();
   if (auto it = cache.find(key); it != cache.end())
@@ -156,6 +171,7 @@ TextureRef Texture::Load(const std::string& resourcePath) {
   }
   const std::string key = file->string();
   if (TextureRef t = Cached(key)) return t;
+  if (auto job = TakePrefetched(key)) return Store(key, resourcePath, job->get());
   int width = 0, height = 0;
   if (!ReadPngSize(*file, width, height)) {
     Log::Error("Texture could not be read: " + resourcePath + " (" + key + ")");
@@ -184,13 +200,26 @@ std::vector<TextureRef> Texture::LoadMany(const std::vector<std::string>& resour
     const std::string key = file->string();
     if ((out[i] = Cached(key)) || firstOf.count(key)) continue;
     firstOf[key] = i;
-    jobs.push_back({i, key, std::async(std::launch::async, Decode, *file)});
+    auto prefetched = TakePrefetched(key);
+    jobs.push_back(
+        {i, key,
+         prefetched ? std::move(*prefetched) : std::async(std::launch::async, Decode, *file)});
   }
   for (Job& job : jobs)
     out[job.index] = Store(job.key, resourcePaths[job.index], job.decoded.get());
   for (size_t i = 0; i < resourcePaths.size(); ++i)
     if (!out[i]) out[i] = Cached(Resources::FindTexture(resourcePaths[i]).value_or("").string());
   return out;
+}
+
+void Texture::Prefetch(const std::vector<std::string>& resourcePaths) {
+  for (const std::string& path : resourcePaths) {
+    auto file = Resources::FindTexture(path);
+    if (!file) continue;  // said when the picture is loaded
+    const std::string key = file->string();
+    if (Cached(key) || Prefetched().count(key)) continue;
+    Prefetched().emplace(key, std::async(std::launch::async, Decode, *file));
+  }
 }
 
 }  // namespace platform

@@ -30,6 +30,10 @@ class Texture {
   // The same for several pictures, decoded now, side by side on worker threads (a scene that
   // opens with many large pictures shows sooner). In the order given; null for a missing one.
   static std::vector<TextureRef> LoadMany(const std::vector<std::string>& resourcePaths);
+  // Starts decoding these pictures on worker threads and returns at once; a later Load or
+  // LoadMany of the same picture takes the decoded pixels instead of reading the file again.
+  // Lets the first scene's pictures decode while the window and renderer are being made.
+  static void Prefetch(const std::vector<std::string>& resourcePaths);
   // A plain texture of one colour (placeholders, tests); rgba is 0xRRGGBBAA.
   static TextureRef Solid(int width, int height, std::uint32_t rgba, const std::string& name = "");
   // A picture a camera can draw into (Camera::targetTexture); it can also be drawn like any other.

@@ -68,10 +68,8 @@ void TweenCore::Goto(float time) {
   int loop = 0;
   float raw = 1;
   bool finished = false;
-  if (duration <= 0) {
-    loop = count - 1;  // an endless tween of no length would spin forever: it just ends
-    finished = true;
-  } else if (!endless && local >= duration * static_cast<float>(count)) {
+  // An endless tween of no length would spin forever: it just ends, like one played out.
+  if (duration <= 0 || (!endless && local >= duration * static_cast<float>(count))) {
     loop = count - 1;
     finished = true;
   } else {

@@ -47,6 +47,14 @@ const char* kInfoText =
 
 }  // namespace
 
+std::vector<std::string> HomeScenePictures() {
+  std::vector<std::string> pictures = {paths::kHomeBackground, paths::kHomeTitle,
+                                       paths::kHomeCheckOff, paths::kHomeInfoPanel,
+                                       paths::kPopupDim};
+  for (const char* b : paths::kHomeButtons) pictures.push_back(paths::HomeButton(b));
+  return pictures;
+}
+
 void BuildHomeScene(platform::Scene& /*scene*/) {
   GameObject* cam = GameObject::Create("Main Camera");
   cam->SetTag("MainCamera");
@@ -60,11 +68,7 @@ void BuildHomeScene(platform::Scene& /*scene*/) {
   const platform::AudioClipRef click = platform::AudioClip::Load(paths::kClick);
 
   // Every picture of the screen decoded at once, held until the layout below has taken them.
-  std::vector<std::string> pictures = {paths::kHomeBackground, paths::kHomeTitle,
-                                       paths::kHomeCheckOff, paths::kHomeInfoPanel,
-                                       paths::kPopupDim};
-  for (const char* b : paths::kHomeButtons) pictures.push_back(paths::HomeButton(b));
-  const auto decoded = platform::Texture::LoadMany(pictures);
+  const auto decoded = platform::Texture::LoadMany(HomeScenePictures());
 
   platform::Canvas* canvas = ui::MakeCanvas("Canvas");
   platform::Transform* root = canvas->transform();

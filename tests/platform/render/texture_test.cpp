@@ -84,6 +84,36 @@ TEST_F(TextureLoadTest, LoadManyDecodesSideBySideLikeLoadOneByOne) {
   EXPECT_EQ(Texture::Load("MakeUp/glasses/glasses4"), many[0]);
 }
 
+TEST_F(TextureLoadTest, PrefetchedPicturesAreTakenByLoadAndLoadManyInsteadOfTheFile) {
+  Image green(2, 2, 4);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 2; ++x) green.at(x, y)[1] = green.at(x, y)[3] = 200;
+  ASSERT_TRUE(WritePng(root / "MakeUp" / "glasses" / "glasses4.png", green));
+  Resources::Rescan();
+  Texture::Prefetch({"MakeUp/glasses/glasses4", "MakeUp/glasses/glasses3",
+                     "MakeUp/glasses/missing", "MakeUp/glasses/broken"});
+  // The files change after the prefetch: what is loaded is what was decoded then.
+  Image blue(2, 2, 4);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 2; ++x) blue.at(x, y)[2] = blue.at(x, y)[3] = 255;
+  ASSERT_TRUE(WritePng(root / "MakeUp" / "glasses" / "glasses4.png", blue));
+  ASSERT_TRUE(WritePng(root / "MakeUp" / "glasses" / "Glasses3.png", blue));
+
+  TextureRef one = Texture::Load("MakeUp/glasses/glasses4");
+  ASSERT_NE(one, nullptr);
+  EXPECT_TRUE(one->hasCpuPixels()) << "decoded already, not read lazily";
+  EXPECT_EQ(one->pixels()[1], 200);
+  const std::vector<TextureRef> many =
+      Texture::LoadMany({"MakeUp/glasses/glasses3", "MakeUp/glasses/glasses4"});
+  ASSERT_NE(many[0], nullptr);
+  EXPECT_EQ(many[0]->width(), 3) << "the prefetched 3 x 2 picture, not the 2 x 2 file";
+  EXPECT_EQ(many[1], one);
+  // A missing or broken picture is said when it is loaded, as without a prefetch.
+  EXPECT_FALSE(t.Logged("MakeUp/glasses/missing"));
+  EXPECT_EQ(Texture::Load("MakeUp/glasses/broken"), nullptr);
+  EXPECT_TRUE(t.Logged("MakeUp/glasses/broken"));
+}
+
 TEST_F(TextureLoadTest, PictureFromAFileLetsGoOfItsPixelsAndReadsThemAgainOnRequest) {
   TextureRef a = Texture::Load("MakeUp/glasses/glasses3");
   ASSERT_NE(a, nullptr);
