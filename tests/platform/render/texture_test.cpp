@@ -90,8 +90,8 @@ TEST_F(TextureLoadTest, PrefetchedPicturesAreTakenByLoadAndLoadManyInsteadOfTheF
     for (int x = 0; x < 2; ++x) green.at(x, y)[1] = green.at(x, y)[3] = 200;
   ASSERT_TRUE(WritePng(root / "MakeUp" / "glasses" / "glasses4.png", green));
   Resources::Rescan();
-  Texture::Prefetch({"MakeUp/glasses/glasses4", "MakeUp/glasses/glasses3",
-                     "MakeUp/glasses/missing", "MakeUp/glasses/broken"});
+  Texture::Prefetch({"MakeUp/glasses/glasses4", "MakeUp/glasses/glasses3", "MakeUp/glasses/missing",
+                     "MakeUp/glasses/broken"});
   // The files change after the prefetch: what is loaded is what was decoded then.
   Image blue(2, 2, 4);
   for (int y = 0; y < 2; ++y)
