@@ -201,6 +201,26 @@ inline constexpr const char* kCleanRoom = "UI/Clean/Room";
 inline constexpr const char* kShowerHead = "UI/Clean/ShowerHead";
 inline constexpr const char* kCutRoom = "UI/Cut/Room";
 
+// ---- Dressing room. ----
+inline constexpr const char* kMakeUpRoom = "UI/MakeUp/Room";
+// The item panel: sliceable like Popup/Panel (70 px sides, 200 px header band, 80 px bottom).
+inline constexpr const char* kMakeUpPanel = "UI/MakeUp/Panel";
+inline constexpr const char* kMakeUpCell = "UI/MakeUp/Cell";        // a grid cell's frame
+inline constexpr const char* kMakeUpNewBadge = "UI/MakeUp/New";     // "New" corner badge
+inline constexpr const char* kMakeUpEditBar = "UI/MakeUp/EditBar";  // the edit bar's board
+// The six type buttons, in their order on screen; each has a girl's and a boy's face.
+inline constexpr std::array<const char*, 6> kMakeUpTypes = {"glasses", "flower",   "headBand",
+                                                            "earring", "necklace", "clothes"};
+inline std::string MakeUpTypeButton(const std::string& type, bool boy) {
+  return "UI/MakeUp/Type_" + type + (boy ? "_Boy" : "_Girl");
+}
+// The edit bar's buttons, top to bottom.
+inline constexpr std::array<const char*, 6> kMakeUpEditButtons = {
+    "CloseX", "Plus", "Minus", "RoleLeft", "RoleRight", "Delete"};
+inline std::string MakeUpEditButton(const std::string& name) {
+  return "UI/MakeUp/Edit_" + name;
+}
+
 // Pointing hand, frames of its press ("Click") animation: up, pressing, pressed.
 inline constexpr int kHandFrames = 3;
 inline std::string HandFrame(int i) {
@@ -321,6 +341,13 @@ inline std::vector<std::string> InterfaceAndEffectPictures() {
   p.push_back(kCleanRoom);
   p.push_back(kShowerHead);
   p.push_back(kCutRoom);
+  for (const char* s : {kMakeUpRoom, kMakeUpPanel, kMakeUpCell, kMakeUpNewBadge, kMakeUpEditBar})
+    p.push_back(s);
+  for (const char* type : kMakeUpTypes) {
+    p.push_back(MakeUpTypeButton(type, false));
+    p.push_back(MakeUpTypeButton(type, true));
+  }
+  for (const char* b : kMakeUpEditButtons) p.push_back(MakeUpEditButton(b));
   for (int i = 0; i < kHandFrames; ++i) p.push_back(HandFrame(i));
   for (const char* s : {kLock, kLockOpen, kNavNext, kNavBack, kNavHome, kPopupPanel, kPopupClose,
                         kPopupVideo, kPopupDim, kAdClose, kPopupNoAds, kPopupNoInternet,

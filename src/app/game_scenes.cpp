@@ -7,8 +7,9 @@
 #include "platform/render/camera.h"
 #include "scenes/clean/clean_scene.h"
 #include "scenes/cut/cut_scene_builder.h"
-#include "scenes/cut/make_up_placeholder_scene.h"
 #include "scenes/home/home_scene.h"
+#include "scenes/make_up/make_up_scene_builder.h"
+#include "scenes/photo_board/photo_placeholder_scene.h"
 
 namespace salon {
 
@@ -16,7 +17,9 @@ void RegisterGameScenes(platform::SceneManager& scenes) {
   RegisterHairLabScene(scenes);
   RegisterCharacterLabScene(scenes);
   RegisterCutScene(scenes);
-  RegisterMakeUpPlaceholderScene(scenes);
+  RegisterMakeUpScene(scenes);
+  // Until the photo studio is built, next leads to a coming-soon board.
+  RegisterPhotoPlaceholderScene(scenes);
   RegisterHomeScene(scenes);
   RegisterChooseCharScene(scenes);
   RegisterCleanScene(scenes);

@@ -146,6 +146,7 @@ void GlobalValue::ResetForTests() {
   HAT = 20;
   move = false;
   is20 = true;
+  isPlayAnim = false;
   GalleryCount = 0;
   miniGameClean = 0;
   isCheckNext = 0;

@@ -196,6 +196,8 @@ class GlobalValue {
   static inline int HAT = 20;
   static inline bool move = false;
   static inline bool is20 = true;
+  // The dressing room has the character in a reaction (a new outfit) until it is back to idle.
+  static inline bool isPlayAnim = false;
   static inline int GalleryCount = 0;
   static inline int miniGameClean = 0;
   static inline int isCheckNext = 0;

@@ -1,5 +1,8 @@
 #include "scenes/scene_services.h"
 
+#include "app/persistent_objects.h"
+#include "character/char_scripts.h"
+#include "hair/texture_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/prefab.h"
 #include "services/ads_bridge_script.h"
@@ -8,6 +11,7 @@
 #include "services/error_popup_ui.h"
 #include "services/loader.h"
 #include "services/tavvo_manager.h"
+#include "unlock/lock_item_manager.h"
 
 namespace salon {
 
@@ -23,6 +27,15 @@ void AddSceneServices() {
   GameObject::Create("TavvoManager")->AddComponent<TavvoManager>();
   auto* bridge = GameObject::Create("AdsBridgeScript")->AddComponent<AdsBridgeScript>();
   bridge->errorPopup = ErrorPopupUi::MakeTemplate();
+}
+
+void AddSalonHelpers() {
+  using platform::GameObject;
+  GameObject::Create("TextureManager")->AddComponent<TextureManager>();
+  AddPersistentObjects();
+  GameObject::Create("LockItemManager")->AddComponent<LockItemManager>();
+  AddSceneServices();
+  GameObject::Create("CharScripts")->AddComponent<CharScripts>();
 }
 
 }  // namespace salon

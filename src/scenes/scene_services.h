@@ -7,4 +7,8 @@ namespace salon {
 
 void AddSceneServices();
 
+// Everything a salon scene needs across scenes: the hair textures, the sound and music holders,
+// the locked-item registry, the scene services above and the character holder.
+void AddSalonHelpers();
+
 }  // namespace salon

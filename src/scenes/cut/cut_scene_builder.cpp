@@ -2,7 +2,6 @@
 
 #include "app/animation_state.h"
 #include "app/helping_hand.h"
-#include "app/persistent_objects.h"
 #include "app/scene_controller.h"
 #include "app/tab_button_script.h"
 #include "app/tool_button_script.h"
@@ -10,7 +9,6 @@
 #include "app/ui_kit.h"
 #include "character/char_scripts.h"
 #include "content_paths.h"
-#include "hair/texture_manager.h"
 #include "hair/touch_controller.h"
 #include "hair/touch_controller_setup.h"
 #include "platform/audio/audio_clip.h"
@@ -28,7 +26,6 @@
 #include "scenes/cut/select_color.h"
 #include "scenes/cut/tool_tab_group.h"
 #include "scenes/scene_services.h"
-#include "unlock/lock_item_manager.h"
 #include "unlock/unlock_popup_layout.h"
 #include "unlock/unlock_popup_manager.h"
 
@@ -92,15 +89,7 @@ void BlockTouches(TouchController* touch, const std::string& name, Vector2 centr
 
 // The helpers that live across scenes; a later copy removes itself at start-up.
 TouchController* BuildSalonHelpers() {
-  GameObject::Create("TextureManager")->AddComponent<TextureManager>();
-
-  AddPersistentObjects();
-  GameObject::Create("LockItemManager")->AddComponent<LockItemManager>();
-
-  AddSceneServices();
-
-  GameObject::Create("CharScripts")->AddComponent<CharScripts>();
-
+  AddSalonHelpers();
   return MakeTouchController();
 }
 

@@ -20,8 +20,9 @@
 #include "platform/ui/button.h"
 #include "scenes/cut/cut_scene_builder.h"
 #include "scenes/cut/cut_scene_controller.h"
-#include "scenes/cut/make_up_placeholder_scene.h"
 #include "scenes/cut/tool_tab_group.h"
+#include "scenes/make_up/make_up_controller.h"
+#include "scenes/make_up/make_up_scene_builder.h"
 #include "support/test_runtime.h"
 
 namespace cut_test {
@@ -42,7 +43,7 @@ class CutSceneFixture : public ::testing::Test {
     platform::AdNetwork::SetSettings(s);
     platform::Network::SetReachableOverride(1);
     RegisterCutScene(rt.scenes());
-    RegisterMakeUpPlaceholderScene(rt.scenes());
+    RegisterMakeUpScene(rt.scenes());
     rt.scenes().RegisterScene("CleanScene",
                               [](platform::Scene&) { GameObject::Create("CleanRoom"); });
   }

@@ -235,7 +235,7 @@ TEST_F(CutSceneTest, NextWithNoAdvertisementStillLoadsTheMakeUpRoom) {
   Tap(CutSceneController::instance->nextBtn->gameObject());
   rt.RunFrames(5);
   EXPECT_EQ(GameObject::Find("CutSceneController"), nullptr);
-  EXPECT_NE(platform::FindObjectOfType<MakeUpPlaceholder>(), nullptr);
+  EXPECT_TRUE(MakeUpController::instance);
   EXPECT_EQ(GlobalValue::CurrentPickedTool, ToolEnum::None);
   EXPECT_EQ(GlobalValue::currentScene, SceneType::MAKE_UP_SCENE);
   // The character walks on with its hair.
@@ -272,19 +272,19 @@ TEST_F(CutSceneTest, TheCharacterWalksInFromTheCleanSceneWithItsHair) {
   EXPECT_LT(TotalHairNodes(), before);
 }
 
-TEST_F(CutSceneTest, TheComingSoonRoomLeadsBackToTheCutScene) {
+TEST_F(CutSceneTest, TheDressingRoomLeadsBackToTheCutScene) {
   Open(true);
   AdsManager::instance->destroyInterstitial();
   Tap(CutSceneController::instance->nextBtn->gameObject());
   rt.RunFrames(5);
   GameObject* back = GameObject::Find("BackBtn");
   ASSERT_NE(back, nullptr);
-  ASSERT_NE(platform::FindObjectOfType<MakeUpPlaceholder>(), nullptr);
+  ASSERT_TRUE(MakeUpController::instance);
   Tap(back);
   rt.RunFrames(5);
   EXPECT_TRUE(CutSceneController::instance);
   EXPECT_EQ(GlobalValue::currentScene, SceneType::CUT_SCENE);
-  EXPECT_EQ(platform::FindObjectOfType<MakeUpPlaceholder>(), nullptr);
+  EXPECT_FALSE(MakeUpController::instance);
 }
 
 TEST_F(CutSceneTest, BackReturnsToTheCleanScene) {

@@ -24,7 +24,7 @@
 #include "scenes/clean/shower_script.h"
 #include "scenes/cut/cut_scene_builder.h"
 #include "scenes/cut/cut_scene_controller.h"
-#include "scenes/cut/make_up_placeholder_scene.h"
+#include "scenes/make_up/make_up_scene_builder.h"
 #include "support/headless_render.h"
 #include "support/pixel_probe.h"
 #include "support/test_runtime.h"
@@ -80,7 +80,7 @@ class SalonVisitTest : public ::testing::TestWithParam<Visitor> {
     platform::Network::SetReachableOverride(1);
     RegisterCleanScene(rt.scenes());
     RegisterCutScene(rt.scenes());
-    RegisterMakeUpPlaceholderScene(rt.scenes());
+    RegisterMakeUpScene(rt.scenes());
     rt.scenes().RegisterScene("ChooseCharScene", [](platform::Scene&) {});
     // A returning player: no tutorial hands, every tool free.
     rt.settings().SetInt(GlobalValue::HasReachCleanScene, 1);

@@ -1,5 +1,6 @@
 // Pictures of the make-up items: flowers, glasses, hats, head bands and necklaces (worn on the
-// character and shown in the item grid), the earrings' grid icons and the clothes' grid icons.
+// character and shown in the item grid), the earrings' grid icons, the clothes' grid icons and
+// the dressing room's type buttons, which show a typical item of their kind.
 // Every picture is drawn from a few numbers picked by the item's index (shape, colour, pattern,
 // details), so each one in a grid looks different from its neighbours.
 #include <algorithm>
@@ -696,6 +697,48 @@ std::string ClothesSvg(const characters::OutfitStyle& o, bool dress, int v, doub
   return Doc(kClothesBox, kClothesBox, s, defs);
 }
 
+// The body of a whole picture, scaled to fit a 100 x 100 box (for a button's icon).
+std::string FitInBox(const std::string& doc, double w, double h) {
+  const size_t open = doc.find('>');
+  const size_t close = doc.rfind("</svg>");
+  const std::string body = doc.substr(open + 1, close - open - 1);
+  return "<svg x='0' y='0' width='100' height='100' viewBox='0 0 " + Num(w) + " " + Num(h) +
+         "' preserveAspectRatio='xMidYMid meet' overflow='visible'>" + body + "</svg>";
+}
+
+// A dressing-room type button: a white disc with a pink ring for girls, a sky ring for boys,
+// and a typical item of the kind on it.
+std::string TypeButtonSvg(const std::string& type, bool boy, double size) {
+  std::string icon;
+  if (type == "glasses") {
+    icon = FitInBox(GlassesSvg(boy ? 3 : 1, 300, 124), 300, 124);
+  } else if (type == "flower") {
+    icon = FitInBox(FlowerSvg(boy ? 4 : 0, 160, 160), 160, 160);
+  } else if (type == "headBand") {
+    icon = boy ? FitInBox(HatSvg(1, 400, 280), 400, 280)
+               : FitInBox(HeadBandSvg(2, 400, 160), 400, 160);
+  } else if (type == "earring") {
+    icon = FitInBox(EarringSvg(boy ? 2 : 3, boy, 129, 194), 129, 194);
+  } else if (type == "necklace") {
+    icon = boy ? FitInBox(NecklaceBoySvg(1, 200, 180), 200, 180)
+               : FitInBox(NecklaceSvg(1, 200, 180), 200, 180);
+  } else {
+    const auto style = boy ? characters::ShirtStyle(2) : characters::DressStyle(2);
+    icon = FitInBox(ClothesSvg(style, !boy, 2, 150), kClothesBox, kClothesBox);
+  }
+  const double c = size / 2, r = size / 2 - 8;
+  const std::string ring = boy ? kSky : kPink;
+  std::string s = Circle(c, c + 5, r, "fill='" + std::string(kPlum) + "' opacity='0.2'");
+  s += Circle(c, c - 1, r, Fill(kWhite));
+  s += Circle(c, c - 1, r - 10, "fill='" + std::string(boy ? kSkyPastel : kBlush) + "'");
+  s += Circle(c, c - 1, r - 9, "fill='none' stroke='" + ring + "' stroke-width='12'");
+  const double box = size * 0.64;
+  s += Group("translate(" + Num((size - box) / 2) + " " + Num((size - box) / 2 - 1) + ") scale(" +
+                 Num(box / 100) + ")",
+             icon);
+  return Doc(size, size, s);
+}
+
 void RegisterItemIcons(Registry& r) {
   for (const paths::MakeUpItemSet& set : paths::kMakeUpItemSets) {
     const std::string name = set.name;
@@ -735,6 +778,11 @@ void RegisterItemIcons(Registry& r) {
       r.AddSvg(paths::MakeUpItemPicture(set, n) + ".png", set.width, set.height,
                EarringSvg(n, boy, icon->width, icon->height));
   }
+  // The dressing room's type buttons, a girl's and a boy's face each.
+  for (const char* type : paths::kMakeUpTypes)
+    for (bool boy : {false, true})
+      r.AddSvg(paths::MakeUpTypeButton(type, boy) + ".png", 170, 170,
+               TypeButtonSvg(type, boy, 170));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Full-screen pictures: the title screen and its title, the character choice, the clean and cut
-// rooms, the shower head, and the house ads of our local ad network (our own made-up games).
-// Backgrounds keep the middle calm where the character stands (head near y = 670 px from the
-// top, body below) and put their detail at the sides, the top and the floor.
+// rooms, the dressing room, the shower head, and the house ads of our local ad network (our own
+// made-up games). Backgrounds keep the middle calm where the character stands (head near y = 670 px
+// from the top, body below) and put their detail at the sides, the top and the floor.
 #include <cmath>
 #include <string>
 
@@ -279,6 +279,78 @@ std::string CutRoom() {
   return Doc(kW, kH, s, LinearGradient("glass", "#EAF6FF", "#CFE8FA"));
 }
 
+// A hanging garment on a rail: a hanger hook, the shoulders and a skirt or shirt body.
+std::string Garment(double x, double y, double s, const std::string& colour, bool dress) {
+  std::string g = Path("M" + Num(x) + " " + Num(y) + " q0 -22 16 -22 q14 0 14 14",
+                       "fill='none' stroke='" + std::string(kPlum) +
+                           "' stroke-width='6' "
+                           "stroke-linecap='round'");
+  const double w = 70 * s, h = (dress ? 190 : 130) * s;
+  std::string body;
+  if (dress) {
+    body = "M" + Num(x - w * 0.45) + " " + Num(y + 10 * s) + " L" + Num(x + w * 0.45) + " " +
+           Num(y + 10 * s) + " L" + Num(x + w * 0.3) + " " + Num(y + 70 * s) + " L" +
+           Num(x + w * 0.95) + " " + Num(y + h) + " Q" + Num(x) + " " + Num(y + h + 24 * s) + " " +
+           Num(x - w * 0.95) + " " + Num(y + h) + " L" + Num(x - w * 0.3) + " " + Num(y + 70 * s) +
+           " Z";
+  } else {
+    body = "M" + Num(x - w * 0.5) + " " + Num(y + 10 * s) + " L" + Num(x + w * 0.5) + " " +
+           Num(y + 10 * s) + " L" + Num(x + w * 0.95) + " " + Num(y + 55 * s) + " L" +
+           Num(x + w * 0.62) + " " + Num(y + 72 * s) + " L" + Num(x + w * 0.6) + " " + Num(y + h) +
+           " L" + Num(x - w * 0.6) + " " + Num(y + h) + " L" + Num(x - w * 0.62) + " " +
+           Num(y + 72 * s) + " L" + Num(x - w * 0.95) + " " + Num(y + 55 * s) + " Z";
+  }
+  g += Path(body, Fill(colour));
+  g += Ellipse(x - w * 0.25, y + 50 * s, 10 * s, 22 * s, "fill='#FFFFFF' opacity='0.55'");
+  return g;
+}
+
+// A round hat box with a ribbon.
+std::string HatBox(double x, double y, double w, double h, const std::string& colour,
+                   const std::string& ribbon) {
+  std::string b = Rect(x, y - h, w, h, 18, Fill(colour));
+  b += Rect(x - 8, y - h - 10, w + 16, 34, 14, Fill(Shade(colour, 0.9)));
+  b += Rect(x + w / 2 - 10, y - h - 10, 20, h + 10, 0, "fill='" + ribbon + "'");
+  b += Circle(x + w / 2 - 16, y - h - 16, 14, Fill(ribbon, 5));
+  b += Circle(x + w / 2 + 16, y - h - 16, 14, Fill(ribbon, 5));
+  return b;
+}
+
+// The dressing room: lilac striped walls, a wardrobe rail with clothes on the left, an oval
+// mirror behind the character, hat boxes and a plant on the right, a rug on the wooden floor.
+std::string DressingRoom() {
+  std::string s = Rect(0, 0, kW, kH, 0, "fill='" + std::string(kLilac) + "'");
+  for (int i = 0; i < 12; ++i)
+    s += Rect(i * 96 + 24, 0, 48, kH, 0, "fill='#FFFFFF' fill-opacity='0.4'");
+  // Garland of little hearts under the top band.
+  for (int i = 0; i < 9; ++i) {
+    const double x = 70 + i * 118, y = 170 + (i % 2) * 22;
+    s += Path("M" + Num(x) + " " + Num(y + 16) + " c-26 -18 -20 -40 0 -28 c20 -12 26 10 0 28 z",
+              Fill(i % 2 ? kPink : kViolet, 4));
+  }
+  s += Path("M0 150 Q270 215 540 165 T1080 160",
+            "fill='none' stroke='" + std::string(kPlum) + "' stroke-width='4' opacity='0.5'");
+  // The mirror: a tall oval with a golden frame and a glint.
+  s += Ellipse(540, 690, 330, 470, Fill("#F6D7A8"));
+  s += Ellipse(540, 690, 290, 430, Fill("url(#mirror)"));
+  s += Path("M360 500 Q400 380 480 330",
+            "fill='none' stroke='#FFFFFF' stroke-width='26' stroke-linecap='round' opacity='0.55'");
+  s += Circle(540, 225, 26, Fill(kPink, 5));
+  // The wardrobe rail on the left with three garments.
+  s += Rect(10, 420, 180, 16, 8, Fill("#D9A77C", 5));
+  s += Garment(50, 450, 0.8, kPink, true) + Garment(118, 455, 0.8, kSky, false) +
+       Garment(172, 450, 0.7, kSunflower, true);
+  // Hat boxes stacked on the right, a plant on the floor.
+  s += HatBox(900, 1250, 150, 120, kMint, kPink) + HatBox(920, 1120, 110, 90, kSky, kSunflower);
+  s += Floor(1290, "#F0D2B4", "#E3BD98", false);
+  s += Plant(110, 1330, 0.9);
+  // A round rug where the character stands.
+  s += Ellipse(540, 1320, 380, 80, Fill(Lighten(kPink, 0.55)));
+  s += Ellipse(540, 1320, 310, 56, "fill='none' stroke='#FFFFFF' stroke-width='10' opacity='0.7'");
+  s += Rect(0, 0, kW, 110, 0, "fill='" + Shade(kLilac, 0.96) + "'");
+  return Doc(kW, kH, s, LinearGradient("mirror", "#EEF7FF", "#D4E9F8"));
+}
+
 std::string ShowerHead() {
   // Hangs from the top edge; the water comes out of the face at the bottom.
   const double w = 360, h = 320;
@@ -440,6 +512,7 @@ void RegisterScenes(Registry& r) {
   r.AddSvg(P(paths::kCleanRoom), 1080, 1920, CleanRoom());
   r.AddSvg(P(paths::kShowerHead), 360, 320, ShowerHead());
   r.AddSvg(P(paths::kCutRoom), 1080, 1920, CutRoom());
+  r.AddSvg(P(paths::kMakeUpRoom), 1080, 1920, DressingRoom());
   for (int i = 1; i <= paths::kHouseAdCount; ++i) {
     r.AddSvg(paths::HouseAd(i) + ".png", 1080, 1920, HouseAd(i));
     r.AddSvg(paths::HouseAdIcon(i) + ".png", 256, 256, HouseAdIcon(i));
