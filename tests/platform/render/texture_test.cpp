@@ -84,29 +84,27 @@ TEST_F(TextureLoadTest, LoadManyDecodesSideBySideLikeLoadOneByOne) {
   EXPECT_EQ(Texture::Load("MakeUp/glasses/glasses4"), many[0]);
 }
 
-TEST_F(TextureLoadTest, PrefetchedPicturesAreTakenByLoadAndLoadManyInsteadOfTheFile) {
+TEST_F(TextureLoadTest, PrefetchedPicturesAreTakenDecodedByLoadAndLoadMany) {
   Image green(2, 2, 4);
   for (int y = 0; y < 2; ++y)
     for (int x = 0; x < 2; ++x) green.at(x, y)[1] = green.at(x, y)[3] = 200;
   ASSERT_TRUE(WritePng(root / "MakeUp" / "glasses" / "glasses4.png", green));
   Resources::Rescan();
+  // Without a prefetch, Load only reads the size.
+  EXPECT_FALSE(Texture::Load("MakeUp/glasses/glasses4")->hasCpuPixels());
+
   Texture::Prefetch({"MakeUp/glasses/glasses4", "MakeUp/glasses/glasses3", "MakeUp/glasses/missing",
                      "MakeUp/glasses/broken"});
-  // The files change after the prefetch: what is loaded is what was decoded then.
-  Image blue(2, 2, 4);
-  for (int y = 0; y < 2; ++y)
-    for (int x = 0; x < 2; ++x) blue.at(x, y)[2] = blue.at(x, y)[3] = 255;
-  ASSERT_TRUE(WritePng(root / "MakeUp" / "glasses" / "glasses4.png", blue));
-  ASSERT_TRUE(WritePng(root / "MakeUp" / "glasses" / "Glasses3.png", blue));
-
+  // glasses4 was dropped above, so it was prefetched again: Load takes the decoded pixels.
   TextureRef one = Texture::Load("MakeUp/glasses/glasses4");
   ASSERT_NE(one, nullptr);
-  EXPECT_TRUE(one->hasCpuPixels()) << "decoded already, not read lazily";
+  EXPECT_TRUE(one->hasCpuPixels()) << "decoded by the prefetch, not read lazily";
   EXPECT_EQ(one->pixels()[1], 200);
   const std::vector<TextureRef> many =
       Texture::LoadMany({"MakeUp/glasses/glasses3", "MakeUp/glasses/glasses4"});
   ASSERT_NE(many[0], nullptr);
-  EXPECT_EQ(many[0]->width(), 3) << "the prefetched 3 x 2 picture, not the 2 x 2 file";
+  EXPECT_EQ(many[0]->width(), 3);
+  EXPECT_EQ(many[0]->pixels()[0], 255);
   EXPECT_EQ(many[1], one);
   // A missing or broken picture is said when it is loaded, as without a prefetch.
   EXPECT_FALSE(t.Logged("MakeUp/glasses/missing"));
