@@ -140,6 +140,7 @@ void CutSceneController::Start() {
     StartRoutine(FirstTutorialStep());
     Settings::SetInt(GlobalValue::HasReachCutScene, 1);
     Settings::Save();
+    wayOutLocked_ = true;
     if (backBtn) backBtn->SetInteractable(false);
     if (nextBtn) nextBtn->SetInteractable(false);
   }
@@ -149,6 +150,7 @@ void CutSceneController::OpenWayOutAfterTutorial(int step) {
   // The tool buttons count the tutorial as over past the last cut-scene tool; so do back and
   // next, or a first visit could never be left.
   if (!GlobalValue::isOnTutorialMode || step <= kLastTutorialTool) return;
+  wayOutLocked_ = false;
   if (backBtn) backBtn->SetInteractable(true);
   if (nextBtn) nextBtn->SetInteractable(true);
 }
@@ -328,7 +330,9 @@ void CutSceneController::SetLinkCollidersEnabled(bool on) {
 }
 
 void CutSceneController::SetNavigationButtonOne(bool on) {
-  if (navigationButtons.size() > 1 && navigationButtons[1]) navigationButtons[1]->interactable = on;
+  // A stroke holds the button only while it lasts; the first visit's lock holds it longer.
+  if (navigationButtons.size() > 1 && navigationButtons[1])
+    navigationButtons[1]->interactable = on && !wayOutLocked_;
 }
 
 void CutSceneController::TouchBegin() {

@@ -125,6 +125,9 @@ class CutSceneController : public FlowController {
     platform::EventToken token = 0;
   };
   bool isPrimary_ = false;
+  // The first visit keeps back and next shut until its tutorial is over; the end of a stroke,
+  // which gives the next button back, must not open it earlier.
+  bool wayOutLocked_ = false;
   bool interstitialSubscribed_ = false;
   std::vector<platform::EventToken> lockTokens_;
   std::vector<platform::Ref<platform::Button>> lockButtons_;

@@ -56,6 +56,34 @@ TEST_F(CutSceneTest, TheWayOutOpensOnceTheFirstVisitTutorialIsOver) {
   for (auto& b : c->ListTool_UIButton) EXPECT_TRUE(b->interactable) << b->gameObject()->name();
 }
 
+// A child who cuts once on the first visit must not be able to leave in the middle of the
+// tutorial: the visit is recorded, so the braid, colour and magic steps would never come back.
+TEST_F(CutSceneTest, StrokesOnTheFirstVisitKeepTheWayOutShutUntilTheLastTutorialStep) {
+  CutSceneController* c = Open(false);
+  Tap(Tool("Tool_Scissors_Thining"));
+  auto stroke = [&] {
+    const Vector2 at = MidHair();
+    rt.DragWorld({at.x - 0.4f, at.y}, {at.x + 0.4f, at.y}, 12);
+    rt.RunFrames(2);
+  };
+  for (int step : {6, 16, 17, 18}) {
+    SCOPED_TRACE(step);
+    c->SetActiveTools(step);
+    stroke();
+    EXPECT_FALSE(c->navigationButtons[0]->IsInteractable()) << "back stays shut";
+    EXPECT_FALSE(c->navigationButtons[1]->IsInteractable()) << "next stays shut";
+  }
+  Tap(c->nextBtn->gameObject());
+  rt.RunFrames(2);
+  EXPECT_EQ(rt.scenes().GetActiveScene()->name(), kCutSceneName) << "next does nothing yet";
+
+  c->SetActiveTools(19);  // the first magic tool was applied: the tutorial is over
+  EXPECT_TRUE(c->navigationButtons[1]->IsInteractable());
+  stroke();
+  EXPECT_TRUE(c->navigationButtons[0]->IsInteractable());
+  EXPECT_TRUE(c->navigationButtons[1]->IsInteractable()) << "a stroke gives next back now";
+}
+
 TEST_F(CutSceneTest, TwoUnlockReportsForOneToolBothAnimateItsLock) {
   Open(true, R"(["Tool_Straightener","Tool_Curl"])");
   GameObject* lock = Tool("Tool_Straightener")->transform()->Find("Lock")->gameObject();
