@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "app/game_logger.h"
 #include "app/global_value.h"
+#include "app/scene_controller.h"
 #include "app/sound_controller.h"
 #include "app/tool_bar_highlight.h"
 #include "app/ui_kit.h"
@@ -13,7 +13,6 @@
 #include "hair/hair_node.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
-#include "platform/core/runtime.h"
 #include "platform/storage/settings_store.h"
 #include "scenes/clean/create_dirt.h"
 
@@ -187,14 +186,8 @@ void CleanModeScripts::NextClick(const platform::AudioClipRef& clickSound) {
 }
 
 void CleanModeScripts::LoadScene(const std::string& sceneName) {
-  GameLogger::DisplayLoadScene(sceneName);
-  platform::Runtime* rt = platform::Runtime::Current();
-  if (!rt) return;
-  if (!rt->scenes().HasScene(sceneName)) {
-    platform::Log::Error("CleanModeScripts: scene " + sceneName + " is not in this build");
-    return;
-  }
-  rt->scenes().LoadScene(sceneName);
+  // Logged, and covered with the same fade as every other change of salon scene.
+  LoadSalonScene(sceneName);
 }
 
 void CleanModeScripts::SaveCharacterData() {

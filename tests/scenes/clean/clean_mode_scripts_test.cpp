@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/animation_state.h"
+#include "app/scene_load_cover.h"
 #include "character/character_reference_data.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/storage/settings_store.h"
@@ -164,6 +165,25 @@ TEST_F(StandInCharacterTest, HomeLeadsBackToTheCharacterChoice) {
   EXPECT_EQ(GlobalValue::CurrentPickedTool, ToolEnum::None);
   EXPECT_EQ(rt.scenes().GetActiveScene()->name(), "ChooseCharScene");
 }
+
+class LeavingTheRoomTest : public StandInCharacterTest,
+                           public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LeavingTheRoomTest, TheSwitchIsCoveredByTheFadeLikeEveryOtherSceneChange) {
+  rt.settings().SetInt(GlobalValue::HasReachCleanScene, 1);
+  ArriveAtGirlMark();
+  Tap(GetParam());
+  EXPECT_EQ(rt.scenes().GetActiveScene()->name(),
+            std::string(GetParam()) == "BtnNext" ? "CutScene" : "ChooseCharScene");
+  ASSERT_TRUE(SceneLoadCover::instance) << "no cover was put up";
+  const SceneLoadCover* cover = SceneLoadCover::instance.get();
+  EXPECT_TRUE(cover->isCovering());
+  EXPECT_GT(cover->group->alpha, 0.5f) << "the cover has only begun to fade";
+  rt.RunSeconds(SceneLoadCover::kFadeOutTime + 0.1f);
+  EXPECT_FALSE(cover->isCovering()) << "and it goes once the new scene is up";
+}
+
+INSTANTIATE_TEST_SUITE_P(NextAndHome, LeavingTheRoomTest, ::testing::Values("BtnNext", "BtnHome"));
 
 TEST_F(StandInCharacterTest, HomeAndNextArePressableDuringTheFirstVisit) {
   ArriveAtGirlMark();
