@@ -144,8 +144,22 @@ void CleanModeScripts::DirtyNewStrands() {
     for (auto& node : strand->hairNodeList) {
       // A node that came back from the cut scene keeps the dirt decision it had.
       if (!node || node->GetComponent<CreateDirt>()) continue;
-      node->gameObject()->AddComponent<CreateDirt>()->dirt = dirtTemplates;
+      auto* dirt = node->gameObject()->AddComponent<CreateDirt>();
+      dirt->dirt = dirtTemplates;
+      dirt->strand = strand;
     }
+  }
+  // The hair the character shows when it appears may be dirty; a node hidden then only shows
+  // once grown, and grown hair is clean (its dirt would start in the middle of the styling).
+  if (dirtDecided_ || !chars->hasInitedHair || !chars->myChar ||
+      !chars->myChar->gameObject()->activeInHierarchy())
+    return;
+  dirtDecided_ = true;
+  for (const auto& strand : chars->ListMyRope) {
+    if (!strand) continue;
+    for (auto& node : strand->hairNodeList)
+      if (node && !node->gameObject()->activeSelf())
+        if (auto* dirt = node->GetComponent<CreateDirt>()) dirt->mayGetDirty = false;
   }
 }
 

@@ -53,7 +53,8 @@ class CleanModeScripts : public FlowController {
   void OnArrived();
   void SetNavigationPressable(bool on);
   // Puts a CreateDirt on every node of the front strands the character grew since the last
-  // frame.
+  // frame. Once the character shows, the nodes hidden then (hair that may be grown later) are
+  // told to stay clean.
   void DirtyNewStrands();
   void Subscribe();
   void Unsubscribe();
@@ -67,6 +68,7 @@ class CleanModeScripts : public FlowController {
   platform::Ref<platform::Button> saveButton_;
   platform::EventToken saveToken_ = 0;
   size_t strandsSeen_ = 0;
+  bool dirtDecided_ = false;
   bool isInstance_ = false;
 };
 

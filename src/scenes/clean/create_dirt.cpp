@@ -1,6 +1,8 @@
 #include "scenes/clean/create_dirt.h"
 
 #include "character/char_scripts.h"
+#include "hair/hair_controller.h"
+#include "hair/hair_node.h"
 #include "platform/core/random.h"
 #include "platform/core/runtime.h"
 #include "platform/core/scene.h"
@@ -9,7 +11,7 @@
 namespace salon {
 
 void CreateDirt::Start() {
-  if (transform()->childCount() > kMaxChildren) return;
+  if (!mayGetDirty || transform()->childCount() > kMaxChildren) return;
   platform::Runtime* rt = platform::Runtime::Current();
   if (!rt) return;
   if (platform::Random::Range(0, 1000) >= kDirtChancePerMille) return;
@@ -26,6 +28,19 @@ void CreateDirt::Start() {
   subscribed_ = true;
 }
 
+void CreateDirt::Update() {
+  if (!currentTrans) return;
+  const HairNode* node = GetComponent<HairNode>();
+  const bool soaped = node && node->hasBubble;
+  const bool showered = strand && strand->previousHairState == HairState::Shower;
+  if (soaped || showered) WashOff();
+}
+
+void CreateDirt::WashOff() {
+  if (currentTrans) platform::Destroy(currentTrans->gameObject());
+  currentTrans = nullptr;
+}
+
 void CreateDirt::OnDestroy() {
   if (!subscribed_) return;
   if (platform::Runtime* rt = platform::Runtime::Current())
@@ -34,7 +49,7 @@ void CreateDirt::OnDestroy() {
 
 void CreateDirt::OnSceneLoaded(platform::Scene* scene, platform::LoadSceneMode) {
   if (!scene || scene->name() != "CutScene") return;
-  if (currentTrans) platform::Destroy(currentTrans->gameObject());
+  WashOff();
 }
 
 }  // namespace salon
