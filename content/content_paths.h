@@ -248,6 +248,31 @@ inline std::string PopupMiniGame(const std::string& scene) {
   return "UI/Popup/MiniGame_" + scene;
 }
 
+// ---- Mini games. ------------------------------------------------------------------------------
+// Shared by every game: the popup's try-again and done buttons, the help button, the win and
+// loss banners.
+inline constexpr const char* kMiniGameReplay = "MiniGame/Common/Replay";
+inline constexpr const char* kMiniGameDone = "MiniGame/Common/Done";
+inline constexpr const char* kMiniGameHelp = "MiniGame/Common/Help";
+inline constexpr const char* kMiniGameWin = "MiniGame/Common/Win";
+inline constexpr const char* kMiniGameLose = "MiniGame/Common/Lose";
+// The memory match: its table, the card back, the card faces (one hairstyle each), the clock's
+// background and digits, the glow behind a tapped card and the help card.
+inline constexpr const char* kMatchingTable = "MiniGame/Matching/Table";
+inline constexpr const char* kMatchingCardBack = "MiniGame/Matching/CardBack";
+inline constexpr int kMatchingCardCount = 8;
+inline std::string MatchingCard(int i) {
+  return "MiniGame/Matching/Card" + std::to_string(i);
+}  // 0..7
+inline std::string MatchingDigit(int d) {
+  return "MiniGame/Matching/Digit" + std::to_string(d);
+}  // 0..9
+inline constexpr const char* kMatchingClock = "MiniGame/Matching/Clock";
+inline constexpr const char* kMatchingGlow = "MiniGame/Matching/Glow";
+inline constexpr const char* kMatchingHelp = "MiniGame/Matching/Help";
+// Card pictures are drawn for this many pixels per scene unit of the game's camera.
+inline constexpr float kMatchingPixelsPerUnit = 128;
+
 // Advertising settings record: application id, unit ids and test devices.
 inline constexpr const char* kAdsConfig = "Config/ads";
 // House ads of the local ad network: our own made-up games.
@@ -355,6 +380,13 @@ inline std::vector<std::string> InterfaceAndEffectPictures() {
     p.push_back(s);
   }
   for (const char* m : kMiniGameScenes) p.push_back(PopupMiniGame(m));
+  for (const char* m :
+       {kMiniGameReplay, kMiniGameDone, kMiniGameHelp, kMiniGameWin, kMiniGameLose, kMatchingTable,
+        kMatchingCardBack, kMatchingClock, kMatchingGlow, kMatchingHelp}) {
+    p.push_back(m);
+  }
+  for (int i = 0; i < kMatchingCardCount; ++i) p.push_back(MatchingCard(i));
+  for (int d = 0; d < 10; ++d) p.push_back(MatchingDigit(d));
   for (int i = 1; i <= kHouseAdCount; ++i) {
     p.push_back(HouseAd(i));
     p.push_back(HouseAdIcon(i));

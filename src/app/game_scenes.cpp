@@ -3,6 +3,7 @@
 #include "character/character_lab_scene.h"
 #include "character/choice/choose_char_scene.h"
 #include "hair/hair_lab_scene.h"
+#include "minigames/memory/matching_game_scene.h"
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
 #include "scenes/clean/clean_scene.h"
@@ -23,6 +24,7 @@ void RegisterGameScenes(platform::SceneManager& scenes) {
   RegisterHomeScene(scenes);
   RegisterChooseCharScene(scenes);
   RegisterCleanScene(scenes);
+  RegisterMatchingGameScene(scenes);
 }
 
 std::vector<std::string> OpeningPictures(const std::string& scene) {

@@ -67,6 +67,13 @@ platform::Text* MakeLabel(platform::Transform* parent, const std::string& name,
   return label;
 }
 
+platform::Button* MakePlainButton(platform::Transform* parent, const std::string& name,
+                                  const std::string& picture, Vector2 position) {
+  return MakePicture(parent, name, picture, kCentre, position)
+      ->gameObject()
+      ->AddComponent<platform::Button>();
+}
+
 UIButton_Tavvo* MakeTavvoButton(platform::Transform* parent, const std::string& name,
                                 const std::string& picture, Vector2 anchor, Vector2 position,
                                 platform::AudioClipRef clickSound) {

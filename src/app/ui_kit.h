@@ -9,6 +9,7 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/core/math.h"
 #include "platform/core/transform.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -49,6 +50,10 @@ platform::UIImage* MakeFill(platform::Transform* parent, const std::string& name
 platform::Text* MakeLabel(platform::Transform* parent, const std::string& name,
                           const std::string& text, int fontSize, platform::Vector2 anchor,
                           platform::Vector2 position, platform::Vector2 size);
+
+// A pressable picture, centred at `position` of its parent: the platform button alone.
+platform::Button* MakePlainButton(platform::Transform* parent, const std::string& name,
+                                  const std::string& picture, platform::Vector2 position);
 
 // A pressable picture with a UIButton_Tavvo: it squeezes while held (the platform button) and
 // gives a springy scale punch when the press is accepted.

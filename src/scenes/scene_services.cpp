@@ -10,6 +10,8 @@
 #include "services/analytics_manager.h"
 #include "services/error_popup_ui.h"
 #include "services/loader.h"
+#include "services/tavvo_firebase_remote_config.h"
+#include "services/tavvo_game_services.h"
 #include "services/tavvo_manager.h"
 #include "unlock/lock_item_manager.h"
 
@@ -27,6 +29,11 @@ void AddSceneServices() {
   GameObject::Create("TavvoManager")->AddComponent<TavvoManager>();
   auto* bridge = GameObject::Create("AdsBridgeScript")->AddComponent<AdsBridgeScript>();
   bridge->errorPopup = ErrorPopupUi::MakeTemplate();
+  // Remote configuration starts with the first scene; the games read their tuning from it.
+  if (!Tavvo_FirebaseRemoteConfig::instance)
+    GameObject::Create("Tavvo_FirebaseRemoteConfig")->AddComponent<Tavvo_FirebaseRemoteConfig>();
+  if (!Tavvo_GameServices::instance)
+    GameObject::Create("Tavvo_GameServices")->AddComponent<Tavvo_GameServices>();
 }
 
 void AddSalonHelpers() {

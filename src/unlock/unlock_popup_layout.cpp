@@ -13,17 +13,6 @@ namespace salon {
 
 using platform::Vector2;
 
-namespace {
-
-platform::Button* PlainButton(platform::Transform* parent, const std::string& name,
-                              const std::string& picture, Vector2 at) {
-  return ui::MakePicture(parent, name, picture, ui::kCentre, at)
-      ->gameObject()
-      ->AddComponent<platform::Button>();
-}
-
-}  // namespace
-
 UnlockPopupParts BuildUnlockPopup(platform::Transform* canvas) {
   UnlockPopupParts parts;
   auto* dim = ui::MakeFill(canvas, "GreyBG_PopupUnlockItem", content::kPopupDim);
@@ -37,12 +26,13 @@ UnlockPopupParts BuildUnlockPopup(platform::Transform* canvas) {
 
   auto* popup = panel->gameObject()->AddComponent<UnlockPopupManager>();
   popup->GreyBG_PopupUnlockItem = dim->gameObject();
-  popup->videoButton = PlainButton(p, "WatchVideo", content::kPopupVideo, {0, 200});
+  popup->videoButton = ui::MakePlainButton(p, "WatchVideo", content::kPopupVideo, {0, 200});
   // Mini-game buttons in two rows under the video button, each named after its scene.
   const Vector2 slots[] = {{-250, -60}, {0, -60}, {250, -60}, {-125, -310}, {125, -310}};
   int i = 0;
   for (const char* game : content::kMiniGameScenes) {
-    popup->minigameBTN.emplace_back(PlainButton(p, game, content::PopupMiniGame(game), slots[i++]));
+    popup->minigameBTN.emplace_back(
+        ui::MakePlainButton(p, game, content::PopupMiniGame(game), slots[i++]));
   }
   auto* tavvo = ui::MakeTavvoButton(p, "CloseUnlockPopup", content::kPopupClose, ui::kCentre,
                                     {380, 440}, platform::AudioClip::Load("Sounds/Click"));

@@ -187,6 +187,10 @@ void UISystem::RaycastBranch(GameObject* go, Vector2 screen, UIDrawContext ctx, 
   }
   for (auto* g : go->GetComponents<Graphic>()) {
     if (!g->raycastTarget || !g->isActiveAndEnabled()) continue;
+    // A graphic scaled to nothing shows nothing and takes no press (its inverse would map every
+    // point onto its centre).
+    const Vector3 s = g->transform()->lossyScale();
+    if (s.x == 0.0f || s.y == 0.0f) continue;
     if (g->HitLocal(ctx.ScreenToLocal(g->transform(), screen))) hit = g;  // later draws on top
   }
   for (Transform* c : go->transform()->children())

@@ -68,6 +68,20 @@ TEST(UISystemTest, GroupsFadeAndMasksClipWhatIsBelowThem) {
   EXPECT_EQ(UISystem::current()->Raycast({540, 960}), child->gameObject());
 }
 
+TEST(UISystemTest, AGraphicScaledToNothingTakesNoPress) {
+  TestRuntime rt;
+  auto* canvas = ui_test::MakeCanvas("C", 0);
+  ui_test::MakeImage(canvas->transform(), "under", {}, {1080, 1920}, {1, 0, 0, 1});
+  auto* dim = ui_test::MakeImage(canvas->transform(), "dim", {}, {100, 100}, {0, 0, 0, 1});
+  EXPECT_EQ(UISystem::current()->Raycast({540, 960})->name(), "dim");
+  EXPECT_EQ(UISystem::current()->Raycast({100, 1800})->name(), "under");
+  for (Vector3 scale : {Vector3{0, 0, 0}, Vector3{0, 1, 1}, Vector3{1, 0, 1}}) {
+    dim->transform()->SetLocalScale(scale);
+    EXPECT_EQ(UISystem::current()->Raycast({540, 960})->name(), "under");
+    EXPECT_EQ(UISystem::current()->Raycast({100, 1800})->name(), "under");
+  }
+}
+
 TEST(UISystemTest, DestroyedCanvasIsForgotten) {
   TestRuntime rt;
   auto* canvas = ui_test::MakeCanvas();
