@@ -16,6 +16,7 @@
 #include "platform/services/ad_network.h"
 #include "platform/services/ad_overlay.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/instance_lock.h"
 #include "platform/storage/resources.h"
 #include "platform/storage/settings_store.h"
 #include "services/house_ad_art.h"
@@ -132,7 +133,27 @@ int main(int argc, char** argv) {
                ": pictures and sounds will be missing (set SALON_CONTENT to the built content)");
   }
   Resources::SetRoot(contentFolder);
-  SettingsStore settings(DataFolder::Path() / "settings.json");
+  const std::filesystem::path folder = DataFolder::Path();
+  // One copy of the game per data folder: two would write the same files.
+  InstanceLock lock;
+  if (!folder.empty()) {
+    std::string why;
+    switch (lock.Acquire(folder, &why)) {
+      case InstanceLock::Result::HeldElsewhere:
+        std::fprintf(stderr,
+                     "hair_salon is already running with the data folder %s; this copy exits. "
+                     "Close the other one first, or start this one with another --data-dir.\n",
+                     folder.c_str());
+        return 4;
+      case InstanceLock::Result::Unavailable:
+        Log::Warning("The data folder cannot be locked against a second copy (" + why + ")");
+        break;
+      case InstanceLock::Result::Acquired:
+        break;
+    }
+    RemoveLeftoverTemporaries(folder);
+  }
+  SettingsStore settings(folder.empty() ? std::filesystem::path() : folder / "settings.json");
   SettingsStore::SetCurrent(&settings);
 
   HostOptions options;

@@ -23,7 +23,9 @@ bool IsPlainName(const std::string& name) {
 
 std::string SaveAndLoadData::PathFor(const std::string& name) {
   if (!IsPlainName(name)) return "";
-  return (platform::DataFolder::Path() / (name + ".txt")).generic_string();
+  const auto folder = platform::DataFolder::Path();
+  if (folder.empty()) return "";  // no data folder: nothing is saved
+  return (folder / (name + ".txt")).generic_string();
 }
 
 std::optional<CharacterDataJson> SaveAndLoadData::ReadDefaultJson(const std::string& name) {

@@ -251,6 +251,8 @@ int AppHost::Run(Runtime& runtime) {
     last = now;
     runtime.Frame(dt, dt);
     if (frame == shotFrame && !WriteScreenshot()) status = 1;
+    // Every change reaches the disk within a second, crash or not.
+    if (SettingsStore* s = SettingsStore::Current()) s->SaveIfDue();
     SDL_RenderPresent(renderer_);
     if (finishFrame_) finishFrame_();
     if (!options_.frameTimes.empty())
