@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/storage/json_bounds.h"
+
 namespace salon {
 
 namespace {
@@ -28,6 +30,13 @@ std::string CharacterDataJson::ToJson() const {
 
 std::optional<CharacterDataJson> CharacterDataJson::FromJson(const std::string& text,
                                                              std::string* error) {
+  // The record, its strand list, a strand record and its lists: four levels; a deeper text is
+  // refused before anything walks it.
+  std::string tooBig;
+  if (!platform::CheckJsonBounds(text, {kMaxCharacterRecordBytes, 5}, &tooBig)) {
+    Fail(error, "not a character record: " + tooBig);
+    return std::nullopt;
+  }
   Json j = Json::parse(text, nullptr, false);
   if (j.is_discarded()) {
     Fail(error, "not valid JSON");
@@ -53,6 +62,11 @@ std::optional<CharacterDataJson> CharacterDataJson::FromJson(const std::string& 
   if (auto list = j.find("HairDataList"); list != j.end()) {
     if (!list->is_array()) {
       Fail(error, "HairDataList is not a list");
+      return std::nullopt;
+    }
+    if (list->size() > static_cast<size_t>(kMaxCharacterStrands)) {
+      Fail(error, "HairDataList has " + std::to_string(list->size()) + " strands, more than " +
+                      std::to_string(kMaxCharacterStrands));
       return std::nullopt;
     }
     for (size_t i = 0; i < list->size(); ++i) {

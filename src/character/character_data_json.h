@@ -10,6 +10,10 @@
 
 namespace salon {
 
+// Limits of what reads as a character record: far above any character's strands (under 40).
+inline constexpr int kMaxCharacterStrands = 256;
+inline constexpr size_t kMaxCharacterRecordBytes = 4u << 20;
+
 struct CharacterDataJson {
   int CharacterNo = 0;
   std::vector<HairDataJson> HairDataList;

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/storage/json_bounds.h"
+
 namespace salon {
 
 namespace {
@@ -113,6 +115,12 @@ const Json* FindOfType(const Json& j, const char* key, bool (Json::*isType)() co
 }  // namespace
 
 std::optional<HairDataJson> HairDataJson::FromJson(const std::string& text, std::string* error) {
+  // {"HairNodeDataList":[{...}],"HairGradient":{"colorList":[...]}} is three levels deep.
+  std::string tooBig;
+  if (!platform::CheckJsonBounds(text, {kMaxHairRecordBytes, 4}, &tooBig)) {
+    Fail(error, "not a hair record: " + tooBig);
+    return std::nullopt;
+  }
   Json j = Json::parse(text, nullptr, false);
   if (j.is_discarded()) {
     Fail(error, "not valid JSON");
@@ -125,6 +133,11 @@ std::optional<HairDataJson> HairDataJson::FromJson(const std::string& text, std:
   HairDataJson out;
   bool ok = true;
   if (const Json* nodes = FindOfType(j, "HairNodeDataList", &Json::is_array, "a list", ok, error)) {
+    if (nodes->size() > static_cast<size_t>(kMaxHairRecordNodes)) {
+      Fail(error, "HairNodeDataList has " + std::to_string(nodes->size()) + " nodes, more than " +
+                      std::to_string(kMaxHairRecordNodes));
+      return std::nullopt;
+    }
     for (const auto& n : *nodes) {
       if (!n.is_object()) {
         Fail(error, "a HairNodeDataList entry is not an object");
@@ -139,6 +152,10 @@ std::optional<HairDataJson> HairDataJson::FromJson(const std::string& text, std:
   if (!ok) return std::nullopt;
   if (const Json* g = FindOfType(j, "HairGradient", &Json::is_object, "an object", ok, error)) {
     if (const Json* colors = FindOfType(*g, "colorList", &Json::is_array, "a list", ok, error)) {
+      if (colors->size() > static_cast<size_t>(kMaxHairRecordNodes)) {
+        Fail(error, "colorList has more keys than a gradient holds");
+        return std::nullopt;
+      }
       for (const auto& c : *colors) {
         if (!c.is_number()) {
           Fail(error, "colorList holds something that is not a number");
@@ -154,6 +171,10 @@ std::optional<HairDataJson> HairDataJson::FromJson(const std::string& text, std:
     }
     if (!ok) return std::nullopt;
     if (const Json* alphas = FindOfType(*g, "alphaList", &Json::is_array, "a list", ok, error)) {
+      if (alphas->size() > static_cast<size_t>(kMaxHairRecordNodes)) {
+        Fail(error, "alphaList has more keys than a gradient holds");
+        return std::nullopt;
+      }
       for (const auto& a : *alphas) {
         if (!a.is_number()) {
           Fail(error, "alphaList holds something that is not a number");

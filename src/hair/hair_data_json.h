@@ -55,6 +55,10 @@ platform::Color GetColorFromInt(int colorInt);
 
 // How many gradient keys a loadable record must carry.
 inline constexpr int kHairGradientSlots = 8;
+// Limits of what reads as a hair record: far above any strand (a few dozen nodes), far below
+// what would hold up a start.
+inline constexpr int kMaxHairRecordNodes = 256;
+inline constexpr size_t kMaxHairRecordBytes = 256u << 10;
 
 // Whether a strand with `strandNodeCount` nodes can take this record: 8 or more colours and
 // alphas, or none (the strand keeps its colours, the alphas are the global one), no more node

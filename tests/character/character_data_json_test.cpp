@@ -60,6 +60,51 @@ TEST(CharacterDataJsonTest, RefusesTextThatIsNotSuchARecord) {
   }
 }
 
+// Stored records are outside input: a text nested without end or a list of endless strands is
+// refused quickly, with a short reason, instead of overflowing the stack or taking seconds.
+TEST(CharacterDataJsonTest, RecordsBeyondAnyCharacterAreRefusedQuickly) {
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  const std::string deepInList = "{\"HairDataList\":" + deep + "}";
+  std::string strand = HairDataJson{}.ToJson();
+  std::string manyStrands = "{\"CharacterNo\":1,\"HairDataList\":[";
+  for (int i = 0; i <= kMaxCharacterStrands; ++i) manyStrands += (i ? "," : "") + strand;
+  manyStrands += "]}";
+  std::string manyNodes = "{\"HairNodeDataList\":[";
+  for (int i = 0; i <= kMaxHairRecordNodes; ++i)
+    manyNodes += std::string(i ? "," : "") + "{\"LocalEulerAngleZ\":1}";
+  manyNodes +=
+      "],\"HairGradient\":{\"colorList\":[],\"alphaList\":[]},\"IsHairRootOn\":true,"
+      "\"TextureState\":1}";
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* reason;
+  };
+  for (const Case& c :
+       {Case{"nested", deep, "nested more than"},
+        Case{"nested in the list", deepInList, "nested more than"},
+        Case{"too many strands", manyStrands, "more than 256"},
+        Case{"too big", "{\"x\":\"" + std::string(kMaxCharacterRecordBytes, 'a') + "\"}",
+             "bytes long"}}) {
+    std::string why;
+    EXPECT_FALSE(CharacterDataJson::FromJson(c.text, &why)) << c.name;
+    EXPECT_NE(why.find(c.reason), std::string::npos) << c.name << ": " << why;
+    EXPECT_LT(why.size(), 200u) << c.name;
+  }
+  std::string why;
+  EXPECT_FALSE(HairDataJson::FromJson(deep, &why));
+  EXPECT_NE(why.find("nested more than"), std::string::npos) << why;
+  EXPECT_FALSE(HairDataJson::FromJson(manyNodes, &why));
+  EXPECT_NE(why.find("257 nodes"), std::string::npos) << why;
+  // The limits leave room for every real record.
+  manyStrands = "{\"CharacterNo\":1,\"HairDataList\":[";
+  for (int i = 0; i < kMaxCharacterStrands; ++i) manyStrands += (i ? "," : "") + strand;
+  manyStrands += "]}";
+  auto record = CharacterDataJson::FromJson(manyStrands, &why);
+  ASSERT_TRUE(record) << why;
+  EXPECT_EQ(record->HairDataList.size(), static_cast<size_t>(kMaxCharacterStrands));
+}
+
 TEST(CharacterDataJsonTest, TheCharacterNumberComesFromExactlyCharAndOneDigit) {
   const std::pair<const char*, int> cases[] = {{"char1", 1}, {"char4", 4},  {"char9", 9},
                                                {"char0", 0}, {"char10", 0}, {"Char1", 0},

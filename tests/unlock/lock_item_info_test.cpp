@@ -5,6 +5,7 @@
 #include "platform/core/engine.h"
 #include "platform/storage/settings_store.h"
 #include "support/test_runtime.h"
+#include "unlock/lock_item_list.h"
 #include "unlock/lock_item_manager.h"
 
 using namespace salon;
@@ -101,6 +102,30 @@ TEST_F(LockItemInfoTest, UnreadableRecordStartsOverWithTheNewItem) {
   LockItemInfo::AddUnlockItemToNewList(ItemType::Glasses, "glasses7");
   EXPECT_EQ(Settings::GetString("NewUnlockedItem_Glasses"), R"(["glasses7"])");
   EXPECT_TRUE(rt.Logged("NewUnlockedItem_Glasses"));
+}
+
+// A stored list nested without end (or a huge entry in it) is refused with a short log line:
+// neither reading nor logging it walks the nesting.
+TEST_F(LockItemInfoTest, DeeplyNestedOrHugeStoredListsAreRefusedWithAShortLine) {
+  struct Case {
+    const char* name;
+    std::string text;
+    bool read;
+  };
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  for (const Case& c :
+       {Case{"nested", deep, false}, Case{"nested inside", "[\"a\"," + deep + "]", false},
+        Case{"too big", "[\"" + std::string(lock_item_list::kMaxListBytes, 'a') + "\"]", false},
+        Case{"big entry", "[\"a\",[\"" + std::string(5000, 'b') + "\"]]", true}}) {
+    rt.ClearLogs();
+    const auto names = lock_item_list::Parse(c.text, "LockedKey");
+    ASSERT_EQ(names.has_value(), c.read) << c.name;
+    if (c.read) {
+      EXPECT_EQ(*names, std::vector<std::string>{"a"}) << c.name;
+    }
+    ASSERT_FALSE(rt.logs().empty()) << c.name;
+    for (const auto& line : rt.logs()) EXPECT_LT(line.text.size(), 200u) << c.name;
+  }
 }
 
 TEST_F(LockItemInfoTest, ClothesGroupFollowsTheNameWhenAddingAndTheCharacterWhenReading) {

@@ -123,12 +123,20 @@ void Call(std::mutex& m, const F& f, A&&... args) {
 
 AdNetworkSettings AdNetworkSettings::FromSettingsStore() {
   AdNetworkSettings s;
-  if (SettingsStore* st = SettingsStore::Current()) {
-    s.fillRate = st->GetFloat("ads.fillRate", s.fillRate);
-    s.loadSeconds = st->GetFloat("ads.loadSeconds", s.loadSeconds);
-    s.rewardedSeconds = st->GetFloat("ads.rewardedSeconds", s.rewardedSeconds);
-    s.rewardAmount = st->GetFloat("ads.rewardAmount", static_cast<float>(s.rewardAmount));
-  }
+  SettingsStore* st = SettingsStore::Current();
+  if (!st) return s;
+  // These drive timers and amounts: a value outside what makes sense keeps the default.
+  auto read = [st](const char* key, float fallback, float lowest, float highest) {
+    const float v = st->GetFloat(key, fallback);
+    if (v >= lowest && v <= highest) return v;
+    Log::Warning(std::string("Setting '") + key + "' is outside " + std::to_string(lowest) +
+                 " to " + std::to_string(highest) + "; " + std::to_string(fallback) + " is used");
+    return fallback;
+  };
+  s.fillRate = read("ads.fillRate", s.fillRate, 0, 1);
+  s.loadSeconds = read("ads.loadSeconds", s.loadSeconds, 0, 60);
+  s.rewardedSeconds = read("ads.rewardedSeconds", s.rewardedSeconds, 0, 600);
+  s.rewardAmount = read("ads.rewardAmount", static_cast<float>(s.rewardAmount), 0, 1e6f);
   return s;
 }
 

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/services/network.h"
+#include "platform/storage/settings_store.h"
 
 namespace {
 
@@ -217,6 +218,39 @@ TEST_F(AdNetworkTest, RequestLogKeepsWhatEveryRequestCarried) {
   EXPECT_TRUE(log[0].tagForChildDirectedTreatment);
   EXPECT_EQ(log[0].keywords, std::vector<std::string>{"game"});
   EXPECT_EQ(log[0].extras.at("color_bg"), "9B30FF");
+}
+
+// Stored values that drive timers and amounts are kept to what makes sense: a load time of
+// 1e30 seconds would overflow the timer.
+TEST(AdNetworkSettingsTest, ValuesOutsideTheirRangeKeepTheDefault) {
+  SettingsStore store;
+  SettingsStore::SetCurrent(&store);
+  const AdNetworkSettings defaults;
+  struct Case {
+    const char* key;
+    float value;
+    bool kept;
+  };
+  for (const Case& c : {Case{"ads.loadSeconds", 1e30f, false}, Case{"ads.loadSeconds", -1, false},
+                        Case{"ads.loadSeconds", 2, true}, Case{"ads.fillRate", 7, false},
+                        Case{"ads.fillRate", 0.25f, true}, Case{"ads.rewardedSeconds", 1e9f, false},
+                        Case{"ads.rewardAmount", -5, false}, Case{"ads.rewardAmount", 3, true}}) {
+    store.DeleteAll();
+    store.SetFloat(c.key, c.value);
+    const AdNetworkSettings s = AdNetworkSettings::FromSettingsStore();
+    const std::string key = c.key;
+    const double got = key == "ads.loadSeconds"       ? s.loadSeconds
+                       : key == "ads.fillRate"        ? s.fillRate
+                       : key == "ads.rewardedSeconds" ? s.rewardedSeconds
+                                                      : s.rewardAmount;
+    const double fallback = key == "ads.loadSeconds"       ? defaults.loadSeconds
+                            : key == "ads.fillRate"        ? defaults.fillRate
+                            : key == "ads.rewardedSeconds" ? defaults.rewardedSeconds
+                                                           : defaults.rewardAmount;
+    EXPECT_DOUBLE_EQ(got, c.kept ? static_cast<double>(c.value) : fallback)
+        << c.key << " " << c.value;
+  }
+  SettingsStore::SetCurrent(nullptr);
 }
 
 }  // namespace

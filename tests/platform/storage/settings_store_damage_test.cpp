@@ -271,7 +271,7 @@ TEST_P(SettingsStoreDamageTable, SeededByteFlips) {
 INSTANTIATE_TEST_SUITE_P(Damage, SettingsStoreDamageTable,
                          testing::Values(DamageCase{"WithLastGood", true},
                                          DamageCase{"Alone", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST(SettingsStoreDamageTest, ASecondDamageNeverOverwritesTheFirstDamagedFile) {
   TestRuntime rt;
