@@ -32,11 +32,16 @@ function(salon_library name)
 endfunction()
 
 # salon_test(name SOURCES a_test.cpp ... DEPS lib ...): a GoogleTest executable registered with
-# CTest, each test case on its own so ctest can run them in parallel.
+# CTest, each test case on its own so ctest can run them in parallel. LABEL puts every case
+# under a CTest label (`ctest -L crash`).
 function(salon_test name)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT;LABEL" "SOURCES;DEPS" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
+  endif()
+  set(label_property "")
+  if(ARG_LABEL)
+    set(label_property LABELS ${ARG_LABEL})
   endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gmock GTest::gtest_main)
@@ -46,7 +51,7 @@ function(salon_test name)
   # One value per property: a list here would be split into separate property arguments.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT ${ARG_TIMEOUT}
                        ENVIRONMENT "SDL_VIDEODRIVER=offscreen"
-                       ENVIRONMENT_MODIFICATION "SDL_AUDIODRIVER=set:dummy")
+                       ENVIRONMENT_MODIFICATION "SDL_AUDIODRIVER=set:dummy" ${label_property})
   add_dependencies(tests ${name})
 endfunction()
 

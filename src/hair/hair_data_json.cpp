@@ -180,7 +180,13 @@ std::optional<HairDataJson> HairDataJson::FromJson(const std::string& text, std:
           Fail(error, "alphaList holds something that is not a number");
           return std::nullopt;
         }
-        out.HairGradient.alphaList.push_back(a.get<float>());
+        // A value no float holds would not survive the next save.
+        const double d = a.get<double>();
+        if (!std::isfinite(d) || std::fabs(d) > 3.4e38) {
+          Fail(error, "alphaList holds a value out of range");
+          return std::nullopt;
+        }
+        out.HairGradient.alphaList.push_back(static_cast<float>(d));
       }
     }
   }

@@ -96,6 +96,9 @@ TEST(CharacterDataJsonTest, RecordsBeyondAnyCharacterAreRefusedQuickly) {
   EXPECT_NE(why.find("nested more than"), std::string::npos) << why;
   EXPECT_FALSE(HairDataJson::FromJson(manyNodes, &why));
   EXPECT_NE(why.find("257 nodes"), std::string::npos) << why;
+  // An alpha no float holds would be written back as null, and the record lost at the next read.
+  EXPECT_FALSE(HairDataJson::FromJson(R"({"HairGradient":{"alphaList":[1e300]}})", &why));
+  EXPECT_NE(why.find("alphaList holds a value out of range"), std::string::npos) << why;
   // The limits leave room for every real record.
   manyStrands = "{\"CharacterNo\":1,\"HairDataList\":[";
   for (int i = 0; i < kMaxCharacterStrands; ++i) manyStrands += (i ? "," : "") + strand;

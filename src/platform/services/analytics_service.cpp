@@ -11,6 +11,7 @@
 
 #include "platform/core/log.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/line_file.h"
 
 namespace platform {
 
@@ -31,15 +32,16 @@ void Append(const char* file, nlohmann::json line) {
                   std::chrono::system_clock::now().time_since_epoch())
                   .count();
   std::lock_guard<std::mutex> lock(gFileMutex);
+  if (DataFolder::Path().empty()) return;  // no data folder: nothing is kept
   std::error_code ec;
   std::filesystem::create_directories(Folder(), ec);
-  std::ofstream out(Folder() / file, std::ios::app);
-  if (!out) {
-    Log::Warning(std::string("Analytics file '") + file +
-                 "' could not be written: " + std::strerror(errno));
-    return;
-  }
-  out << line.dump() << '\n';
+  // Each line lands whole; a file that reaches the cap starts afresh beside the older one.
+  constexpr size_t kMaxFileBytes = 4u << 20;
+  std::string why;
+  if (!AppendWholeLine(Folder() / file,
+                       line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
+                       kMaxFileBytes, &why))
+    Log::Warning(std::string("Analytics file '") + file + "' could not be written (" + why + ")");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/core/log.h"
 #include "platform/services/http_client.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/json_bounds.h"
 
 namespace platform {
 
@@ -24,6 +25,9 @@ bool IsWebAddress(const std::string& url) {
   return head.rfind("http://", 0) == 0 || head.rfind("https://", 0) == 0;
 }
 
+// Deeper than any configuration value we serve.
+constexpr int kMaxValueDepth = 32;
+
 std::int64_t ToMs(RemoteConfigClient::Clock::time_point t) {
   return std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count();
 }
@@ -36,6 +40,8 @@ RemoteConfigClient::Clock::time_point FromMs(std::int64_t ms) {
 
 // The server's answer as values; nothing when it is not a JSON object.
 std::optional<Values> ParseAnswer(const std::string& body, std::string& error) {
+  // Each value's text is printed by a walk of its tree, so the nesting is bounded first.
+  if (!CheckJsonBounds(body, {body.size(), kMaxValueDepth}, &error)) return std::nullopt;
   Json doc = Json::parse(body, nullptr, false);
   if (doc.is_discarded()) {
     error = "the answer is not valid JSON";
@@ -88,9 +94,12 @@ void RemoteConfigClient::LoadStore() {
     Log::Error("Remote configuration: '" + options_.storeFile.string() + "' could not be read");
     return;
   }
-  Json doc = Json::parse(text, nullptr, false);
+  // {"activated":{"key":"text"},"fetchTime":ms}; a time outside 1970 to 2300 is not one we wrote.
+  Json doc = CheckJsonBounds(text, {text.size(), 2}) ? Json::parse(text, nullptr, false) : Json();
   const bool ok = doc.is_object() && doc.contains("activated") && doc["activated"].is_object() &&
-                  (!doc.contains("fetchTime") || doc["fetchTime"].is_number_integer());
+                  (!doc.contains("fetchTime") ||
+                   (doc["fetchTime"].is_number_integer() && doc["fetchTime"].get<double>() >= 0 &&
+                    doc["fetchTime"].get<double>() < 1.05e13));
   bool allText = ok;
   if (ok)
     for (const auto& v : doc["activated"]) allText = allText && v.is_string();

@@ -82,6 +82,10 @@ TEST_F(RemoteConfigClientTest, AnswersOfTheServer) {
        RemoteFetchTaskState::Faulted, RemoteFetchStatus::Failure, std::nullopt},
       {"not an object", LoopbackHttpServer::Reply().Body(R"(["MiniGame_PuzzleConfig"])"),
        RemoteFetchTaskState::Faulted, RemoteFetchStatus::Failure, std::nullopt},
+      {"nested without end",
+       LoopbackHttpServer::Reply().Body(R"({"k":)" + std::string(500, '[') + std::string(500, ']') +
+                                        "}"),
+       RemoteFetchTaskState::Faulted, RemoteFetchStatus::Failure, std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -196,7 +200,9 @@ TEST_F(RemoteConfigClientTest, OnlyWebAddressesAreUsable) {
 
 TEST_F(RemoteConfigClientTest, ADamagedStoreIsSetAsideAndDefaultsAreUsed) {
   for (const char* text :
-       {"not json", R"({"activated": {"k": 3}})", R"({"activated": "x"})", "[]"}) {
+       {"not json", R"({"activated": {"k": 3}})", R"({"activated": "x"})", "[]",
+        R"({"activated": {}, "fetchTime": 9223372036854775807})",
+        R"({"activated": {}, "fetchTime": -5})", R"({"activated": [[[[["x"]]]]]})"}) {
     SCOPED_TRACE(text);
     fs::remove(dir_ / "remote_config.json.unreadable");
     { std::ofstream(dir_ / "remote_config.json") << text; }
