@@ -290,6 +290,12 @@ inline constexpr const char* kMoreGamesFolder = "CrossPromotion/defaultMoreGames
 inline constexpr std::array<const char*, 3> kMoreGamesIcons = {"cupcake_cloud", "puppy_picnic",
                                                                "starlight_choo_choo"};
 inline constexpr std::array<const char*, 2> kMoreGamesBadges = {"new", "hot"};
+// The wall's card behind each game and its four link buttons.
+inline constexpr const char* kMoreGamesCard = "UI/MoreGames/Card";
+inline constexpr std::array<const char*, 4> kMoreGamesLinks = {"Web", "Social", "Android", "Ios"};
+inline std::string MoreGamesLink(const std::string& name) {
+  return "UI/MoreGames/Link_" + name;
+}
 
 // The lucky-draw panel: its wheel of eight slots (slot k centred on 90 + 45 k degrees), the
 // pointer over the wheel's top, the rays behind a won item and the spin button.
@@ -394,6 +400,8 @@ inline std::vector<std::string> InterfaceAndEffectPictures() {
   for (const char* icon : kMoreGamesIcons) p.push_back(std::string(kMoreGamesFolder) + "/" + icon);
   for (const char* badge : kMoreGamesBadges)
     p.push_back(std::string(kMoreGamesFolder) + "/" + badge);
+  p.push_back(kMoreGamesCard);
+  for (const char* link : kMoreGamesLinks) p.push_back(MoreGamesLink(link));
   return p;
 }
 

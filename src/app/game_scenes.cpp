@@ -10,6 +10,7 @@
 #include "scenes/cut/cut_scene_builder.h"
 #include "scenes/home/home_scene.h"
 #include "scenes/make_up/make_up_scene_builder.h"
+#include "scenes/more_games/more_games_scene.h"
 #include "scenes/photo_board/photo_placeholder_scene.h"
 
 namespace salon {
@@ -25,6 +26,7 @@ void RegisterGameScenes(platform::SceneManager& scenes) {
   RegisterChooseCharScene(scenes);
   RegisterCleanScene(scenes);
   RegisterMatchingGameScene(scenes);
+  RegisterMoreGamesScene(scenes);
 }
 
 std::vector<std::string> OpeningPictures(const std::string& scene) {

@@ -1,6 +1,7 @@
 #include "app/ui_kit.h"
 
 #include "app/sound_controller.h"
+#include "content_paths.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
 
@@ -90,6 +91,22 @@ UIButton_Tavvo* MakeTavvoButton(platform::Transform* parent, const std::string& 
   tavvo->scaleElasticity = 0.7f;
   tavvo->clickSound = std::move(clickSound);
   return tavvo;
+}
+
+platform::UIImage* MakePanel(platform::Transform* parent, const std::string& name, Vector2 size,
+                             const std::string& heading) {
+  platform::UIImage* panel = MakePicture(parent, name, content::kPopupPanel, kCentre, {0, 0}, size);
+  panel->type = platform::UIImage::Type::Sliced;
+  panel->border = {70, 80, 70, 200};
+  panel->rectTransform()->SetSizeDelta(size);
+  MakeLabel(panel->transform(), "Heading", heading, 70, kTop, {0, -95}, {size.x - 280, 110});
+  return panel;
+}
+
+platform::Button* MakePlainButton(platform::UIImage* picture, platform::AudioClipRef clickSound) {
+  auto* button = picture->gameObject()->AddComponent<platform::Button>();
+  button->onClick.Add([clip = std::move(clickSound)] { PlayClick(clip); });
+  return button;
 }
 
 void PlayClick(const platform::AudioClipRef& clip) {

@@ -61,6 +61,14 @@ UIButton_Tavvo* MakeTavvoButton(platform::Transform* parent, const std::string& 
                                 const std::string& picture, platform::Vector2 anchor,
                                 platform::Vector2 position, platform::AudioClipRef clickSound);
 
+// The rounded popup panel (nine slices, its header band at the top) centred in `parent`, with
+// `heading` written on the band.
+platform::UIImage* MakePanel(platform::Transform* parent, const std::string& name,
+                             platform::Vector2 size, const std::string& heading);
+
+// A plain pressable picture (no punch): a platform Button on it that plays `clickSound`.
+platform::Button* MakePlainButton(platform::UIImage* picture, platform::AudioClipRef clickSound);
+
 // Puts the clip on the effects source and plays it; nothing for an empty clip or without the
 // sound object. A muted source stays silent.
 void PlayClick(const platform::AudioClipRef& clip);

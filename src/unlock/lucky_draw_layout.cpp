@@ -32,10 +32,7 @@ Vector2 OnWheel(float radius, float degrees) {
 platform::Button* MakeButton(platform::Transform* parent, const std::string& name,
                              const std::string& picture, Vector2 position,
                              const platform::AudioClipRef& click) {
-  platform::UIImage* image = ui::MakePicture(parent, name, picture, ui::kCentre, position);
-  auto* button = image->gameObject()->AddComponent<platform::Button>();
-  button->onClick.Add([click] { ui::PlayClick(click); });
-  return button;
+  return ui::MakePlainButton(ui::MakePicture(parent, name, picture, ui::kCentre, position), click);
 }
 
 void BuildPanel(GameObject& root, const LuckyDrawLayout& layout) {
@@ -45,14 +42,9 @@ void BuildPanel(GameObject& root, const LuckyDrawLayout& layout) {
   // The dimmer takes every touch outside the panel.
   ui::MakeFill(root.transform(), "Dim", paths::kPopupDim);
 
-  platform::UIImage* frame =
-      ui::MakePicture(root.transform(), "SpinPanel", paths::kPopupPanel, ui::kCentre, {0, 0},
-                      {kLuckyPanelWidth, kLuckyPanelHeight});
-  frame->type = platform::UIImage::Type::Sliced;
-  frame->border = {70, 80, 70, 200};
-  frame->rectTransform()->SetSizeDelta({kLuckyPanelWidth, kLuckyPanelHeight});
+  platform::UIImage* frame = ui::MakePanel(root.transform(), "SpinPanel",
+                                           {kLuckyPanelWidth, kLuckyPanelHeight}, "Lucky Wheel");
   platform::Transform* panel = frame->transform();
-  ui::MakeLabel(panel, "Heading", "Lucky Wheel", 70, ui::kTop, {0, -95}, {700, 110});
 
   auto* draw = root.AddComponent<LuckyDrawManager>();
   draw->spinPanel = frame->rectTransform();

@@ -16,6 +16,7 @@
 #include "platform/ui/button.h"
 #include "scenes/home/home_scripts.h"
 #include "scenes/scene_services.h"
+#include "services/download_zip_resource.h"
 #include "unlock/lock_item_manager.h"
 #include "unlock/lucky_draw_layout.h"
 #include "unlock/timer_manager.h"
@@ -64,6 +65,8 @@ void BuildHomeScene(platform::Scene& /*scene*/) {
   AddPersistentObjects();
   AddSceneServices();
   GameObject::Create("LockItemManager")->AddComponent<LockItemManager>();
+  // Checks once a run whether a newer more-games wall is offered (only when its address is set).
+  GameObject::Create("DownloadZipResource")->AddComponent<DownloadZipResource>();
 
   const platform::AudioClipRef click = platform::AudioClip::Load(paths::kClick);
 
