@@ -185,6 +185,12 @@ TEST_F(LuckyDrawTest, ExactlyEightLockedAllGoOnTheWheelAndTheLastSpinHidesTheVid
   EXPECT_EQ(draw->slotItems(), eight);
   SpinToTheEnd(draw);
   EXPECT_EQ(Locked().size(), 7u);
+  // The make-up scene reads the won flower as new from the same record.
+  const std::string won = WonItem(draw);
+  const std::vector<bool> fresh =
+      LockItemInfo::GetUnlockItemByLuckyDraw(ItemType::Flower, GlobalValue::FLOWER);
+  for (size_t i = 0; i < fresh.size(); ++i)
+    EXPECT_EQ(fresh[i], "flower" + std::to_string(i) == won) << i;
   EXPECT_FALSE(draw->replayBtn->gameObject()->activeSelf()) << "no more spins to buy";
   // Another press resets the wheel: too few items for it now.
   draw->spinBtn->onClick.Raise();
