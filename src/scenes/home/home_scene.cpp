@@ -16,6 +16,7 @@
 #include "platform/ui/button.h"
 #include "scenes/home/home_scripts.h"
 #include "scenes/scene_services.h"
+#include "services/clock_sync.h"
 #include "services/download_zip_resource.h"
 #include "unlock/lock_item_manager.h"
 #include "unlock/lucky_draw_layout.h"
@@ -65,6 +66,8 @@ void BuildHomeScene(platform::Scene& /*scene*/) {
   AddPersistentObjects();
   AddSceneServices();
   GameObject::Create("LockItemManager")->AddComponent<LockItemManager>();
+  // Puts the lucky draw's clock right by a time server, when one is configured.
+  GameObject::Create("ClockSync")->AddComponent<ClockSync>();
   // Checks once a run whether a newer more-games wall is offered (only when its address is set).
   GameObject::Create("DownloadZipResource")->AddComponent<DownloadZipResource>();
 
