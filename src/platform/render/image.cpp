@@ -72,7 +72,8 @@ std::optional<Image> DecodePng(const std::uint8_t* data, size_t size, int channe
   png.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&png, data, size)) return std::nullopt;
   // Guard against absurd headers before allocating (a corrupt file must not exhaust memory).
-  if (png.width == 0 || png.height == 0 || png.width > 16384 || png.height > 16384) {
+  if (png.width == 0 || png.height == 0 || png.width > kMaxPictureSide ||
+      png.height > kMaxPictureSide) {
     png_image_free(&png);
     return std::nullopt;
   }
@@ -123,8 +124,8 @@ bool ReadPngSize(const std::filesystem::path& file, int& width, int& height) {
            static_cast<std::uint32_t>(head[at + 3]);
   };
   const std::uint32_t w = be32(16), h = be32(20);
-  // The format allows up to 2^31 - 1; anything above a picture a renderer takes is not ours.
-  if (w == 0 || h == 0 || w > 16384 || h > 16384) return false;
+  // The format allows up to 2^31 - 1; anything above the pictures the game uses is not ours.
+  if (w == 0 || h == 0 || w > kMaxPictureSide || h > kMaxPictureSide) return false;
   width = static_cast<int>(w);
   height = static_cast<int>(h);
   return true;

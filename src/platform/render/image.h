@@ -35,13 +35,18 @@ struct Image {
   Image WithChannels(int ch) const;
 };
 
+// The largest side of a picture the game reads: every picture it ships is far smaller, and a
+// header claiming more is refused before anything is allocated for it.
+inline constexpr std::uint32_t kMaxPictureSide = 4096;
+
 // PNG bytes of an RGB or RGBA picture (8 bits a channel); empty on failure.
 std::vector<std::uint8_t> EncodePng(const Image& image);
-// channels 3 or 4; std::nullopt when the bytes are not a PNG.
+// channels 3 or 4; std::nullopt when the bytes are not a PNG or one larger than kMaxPictureSide.
 std::optional<Image> DecodePng(const std::uint8_t* data, size_t size, int channels = 4);
 bool WritePng(const std::filesystem::path& file, const Image& image);
 std::optional<Image> ReadPng(const std::filesystem::path& file, int channels = 4);
-// Width and height from a PNG file's header, without decoding it; false when it is not a PNG.
+// Width and height from a PNG file's header, without decoding it; false when it is not a PNG or
+// one larger than kMaxPictureSide.
 bool ReadPngSize(const std::filesystem::path& file, int& width, int& height);
 // Bilinear filtering with pixel centres aligned (a 1:1 scale returns the same pixels).
 Image ScaleBilinear(const Image& image, int width, int height);

@@ -82,6 +82,46 @@ TEST(ImageTest, SizeIsReadFromTheHeaderAlone) {
   EXPECT_FALSE(ReadPngSize(t.dataDir() / "missing.png", w, h));
 }
 
+// A real PNG whose header claims another size (with the header's checksum made to match).
+std::vector<std::uint8_t> PngClaiming(std::uint32_t width, std::uint32_t height) {
+  auto bytes = EncodePng(RandomImage(1, 1, 4, 3));
+  auto put32 = [&](size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+      bytes[at + static_cast<size_t>(i)] = static_cast<std::uint8_t>(v >> (24 - 8 * i));
+  };
+  put32(16, width);
+  put32(20, height);
+  std::uint32_t crc = 0xffffffffu;
+  for (size_t i = 12; i < 29; ++i) {  // "IHDR" and its 13 bytes
+    crc ^= bytes[i];
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+  }
+  put32(29, ~crc);
+  return bytes;
+}
+
+TEST(ImageTest, PicturesLargerThanTheGameUsesAreRefusedFromTheHeader) {
+  testing_support::TestRuntime t;
+  struct Case {
+    std::uint32_t width, height;
+    bool sizeRead;
+  };
+  for (const Case& c : {Case{16384, 16384, false}, Case{4097, 1, false}, Case{1, 4097, false},
+                        Case{4096, 4096, true}, Case{1, 1, true}}) {
+    const auto bytes = PngClaiming(c.width, c.height);
+    const auto file = t.dataDir() / "claim.png";
+    ASSERT_TRUE(WriteFileAtomic(file, std::string(bytes.begin(), bytes.end())));
+    int w = 0, h = 0;
+    EXPECT_EQ(ReadPngSize(file, w, h), c.sizeRead) << c.width << "x" << c.height;
+    if (!c.sizeRead) {
+      EXPECT_FALSE(DecodePng(bytes.data(), bytes.size()).has_value()) << c.width << "x" << c.height;
+    }
+  }
+  // The checksum is right: the real size still decodes.
+  const auto one = PngClaiming(1, 1);
+  EXPECT_TRUE(DecodePng(one.data(), one.size()).has_value());
+}
+
 TEST(ImageTest, BilinearScaleKeepsAndBlendsColours) {
   // Same size: the same pixels.
   Image img = RandomImage(8, 5, 3, 9);
