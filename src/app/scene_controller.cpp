@@ -29,17 +29,18 @@ void UnloadNow(const std::string& name) {
 
 }  // namespace
 
-void LoadSalonScene(const std::string& name) {
+bool LoadSalonScene(const std::string& name) {
   GameLogger::DisplayLoadScene(name);
   platform::SceneManager* scenes = Scenes();
-  if (!scenes) return;
+  if (!scenes) return false;
   if (!scenes->HasScene(name)) {
     // Nothing would replace the current scene; leave it playable rather than covered.
     platform::Log::Error("Scene '" + name + "' couldn't be loaded because it is not registered");
-    return;
+    return false;
   }
   platform::AsyncOperationRef op = scenes->LoadSceneAsync(name, platform::LoadSceneMode::Single);
   SceneLoadCover::Get()->Cover(op);
+  return true;
 }
 
 void SceneController::Awake() {

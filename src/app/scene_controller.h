@@ -13,8 +13,9 @@
 namespace salon {
 
 // Logs "Scene_" + name, then starts a single, asynchronous load of the salon scene `name` (the
-// call returns at once). An unknown name is logged as an error and the current scene stays.
-void LoadSalonScene(const std::string& name);
+// call returns at once). An unknown name is logged as an error and the current scene stays;
+// false then (and without a runtime).
+bool LoadSalonScene(const std::string& name);
 
 class SceneController : public platform::Component {
  public:

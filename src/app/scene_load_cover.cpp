@@ -54,6 +54,14 @@ void SceneLoadCover::Cover(const platform::AsyncOperationRef& load) {
   });
 }
 
+void SceneLoadCover::FadeIn(float seconds) {
+  if (fade_.IsActive()) fade_.Kill();
+  gameObject()->SetActive(true);
+  if (!group) return;
+  group->alpha = 0;
+  fade_ = platform::Tween::Fade(group.get(), 1, seconds);
+}
+
 void SceneLoadCover::FadeOut() {
   if (!group) {
     gameObject()->SetActive(false);

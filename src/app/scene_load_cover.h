@@ -1,5 +1,6 @@
 // A soft full-screen veil in the room colour that hides the switch between two salon scenes: it
-// shows at once when a load is asked for and fades away once the new scene is up. It only draws;
+// shows at once when a load is asked for (or fades in first, when a scene wants its last moment
+// seen) and fades away once the new scene is up. It only draws;
 // touches pass through it, so the new scene can be used while it fades.
 #pragma once
 
@@ -23,6 +24,8 @@ class SceneLoadCover : public platform::Component {
   static SceneLoadCover* Get();
   // Shows the cover over the current scene and fades it once `load` has completed.
   void Cover(const platform::AsyncOperationRef& load);
+  // Fades the cover in from clear over `seconds`; a load covered afterwards takes it from there.
+  void FadeIn(float seconds);
   bool isCovering() const;
 
   void Awake() override;

@@ -4,6 +4,7 @@
 #include "app/global_value.h"
 #include "app/helping_hand.h"
 #include "app/scene_controller.h"
+#include "app/scene_load_cover.h"
 #include "app/ui_kit.h"
 #include "platform/core/log.h"
 #include "platform/skeleton/skeleton_graphic.h"
@@ -75,7 +76,18 @@ void ChooseCharController::ClickButtonMenuItem(int btnIndex) {
 
   ui::PlayClick(clickButtonSound);
   GameLogger::LogChooseCharacterName(GlobalValue::sttCHAR);
-  LoadSalonScene("CleanScene");
+  StartRoutine(LeaveAfterTheSpin());
+}
+
+platform::Routine ChooseCharController::LeaveAfterTheSpin() {
+  // The chosen card spins where the child sees it; only then the cover comes up softly and the
+  // washing room loads behind it.
+  co_await platform::Wait{kSpinTime};
+  SceneLoadCover* cover = SceneLoadCover::Get();
+  cover->FadeIn(kCoverFadeInTime);
+  co_await platform::Wait{kCoverFadeInTime};
+  // Without a washing room to go to (logged) the choice stays playable: the cover goes again.
+  if (!LoadSalonScene("CleanScene")) cover->Cover(nullptr);
 }
 
 void ChooseCharController::BackToHomeScene(platform::AudioClipRef clickSound) {

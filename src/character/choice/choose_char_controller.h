@@ -1,5 +1,6 @@
 // The character choice: nine character cards, the first press picks a character, spins its
-// picture and goes on to the clean scene; home is possible only while nothing is picked. On the
+// picture and, once the spin has been seen, fades the load cover in and goes on to the clean
+// scene; home is possible only while nothing is picked. On the
 // very first visit a pointing hand shows where to press.
 #pragma once
 
@@ -23,6 +24,8 @@ class ChooseCharController : public platform::Component {
   // The hint hand sits this far from the ninth card, in scene units (right and down).
   static constexpr platform::Vector3 kHandOffset{-0.9f, 1.3f, 0};
   static constexpr float kSpinTime = 1.0f;
+  // After the spin the load cover fades in over this time, then the clean scene loads.
+  static constexpr float kCoverFadeInTime = 0.3f;
 
   platform::Ref<UIButton_Tavvo> btnHome;
   // One per character; each button object is named after its character's id.
@@ -43,6 +46,7 @@ class ChooseCharController : public platform::Component {
 
  private:
   platform::Routine HintRoutine();
+  platform::Routine LeaveAfterTheSpin();
 
   std::vector<std::pair<platform::Ref<platform::Button>, platform::EventToken>> pressTokens_;
   platform::Ref<UIButton_Tavvo> homeSubscribed_;

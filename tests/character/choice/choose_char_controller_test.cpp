@@ -7,6 +7,7 @@
 
 #include "app/global_value.h"
 #include "app/recording_event_sink.h"
+#include "app/scene_load_cover.h"
 #include "app/sound_controller.h"
 #include "character/choice/choose_char_scene.h"
 #include "platform/core/engine.h"
@@ -21,6 +22,7 @@ using namespace platform;
 using flow_test::RecordingEventSink;
 using salon::ChooseCharController;
 using salon::GlobalValue;
+using salon::SceneLoadCover;
 using testing_support::TestRuntime;
 
 class ChooseCharTest : public ::testing::Test {
@@ -52,6 +54,9 @@ class ChooseCharTest : public ::testing::Test {
   }
 
   std::string Active() { return rt.scenes().GetActiveScene()->name(); }
+  // From a choice until the clean scene is up: the spin, then the cover fading in.
+  static constexpr float kLeaveTime =
+      ChooseCharController::kSpinTime + ChooseCharController::kCoverFadeInTime + 0.05f;
 
   TestRuntime rt;
   RecordingEventSink* sink = nullptr;
@@ -76,10 +81,35 @@ TEST_F(ChooseCharTest, PressingACardStoresItLogsAndLoadsTheCleanScene) {
   rt.PointerDown({s.x, s.y});
   rt.RunFrames(1);
   rt.PointerUp({s.x, s.y});
-  rt.RunFrames(1);  // the click is raised; the load completes at the end of this frame
+  rt.RunFrames(1);  // the click is raised
   EXPECT_EQ(GlobalValue::sttCHAR, "char3");
+  EXPECT_EQ(sink->events, (std::vector<std::string>{"Character_char3"}));
+  rt.RunSeconds(kLeaveTime);
   EXPECT_EQ(sink->events, (std::vector<std::string>{"Character_char3", "Scene_CleanScene"}));
   EXPECT_EQ(Active(), "CleanScene");
+}
+
+TEST_F(ChooseCharTest, TheChosenCardSpinsInSightThenTheCoverFadesInAndTheCleanSceneLoads) {
+  ChooseCharController* c = Open();
+  sink->events.clear();
+  c->ClickButtonMenuItem(2);
+  rt.RunSeconds(ChooseCharController::kSpinTime - 0.1f);
+  EXPECT_EQ(Active(), "ChooseCharScene") << "the spin is still on screen";
+  EXPECT_GT(c->listImage[2]->localEulerAngles().z, 150.0f);
+  const SceneLoadCover* cover = SceneLoadCover::instance.get();
+  EXPECT_FALSE(cover && cover->isCovering()) << "nothing hides the spin";
+
+  rt.RunSeconds(0.1f + ChooseCharController::kCoverFadeInTime / 2);
+  ASSERT_TRUE(SceneLoadCover::instance);
+  cover = SceneLoadCover::instance.get();
+  EXPECT_TRUE(cover->isCovering());
+  EXPECT_GT(cover->group->alpha, 0.2f) << "the cover fades in after the spin";
+  EXPECT_LT(cover->group->alpha, 0.95f) << "and is still on its way up";
+  EXPECT_EQ(Active(), "ChooseCharScene");
+
+  rt.RunSeconds(ChooseCharController::kCoverFadeInTime / 2 + 0.05f);
+  EXPECT_EQ(Active(), "CleanScene");
+  EXPECT_EQ(sink->events, (std::vector<std::string>{"Character_char3", "Scene_CleanScene"}));
 }
 
 TEST_F(ChooseCharTest, ChosenPictureShowsUprightAndTheOthersHide) {
@@ -109,6 +139,11 @@ TEST(ChooseCharSpinTest, ChosenPictureTurnsHalfWayRoundInOneSecond) {
   rt.RunSeconds(0.6f);
   EXPECT_NEAR(picture->localEulerAngles().z, 180.0f, 0.5f);
   EXPECT_EQ(GlobalValue::sttCHAR, "char8");
+  // The cover that came up after the spin goes again: the choice stays playable.
+  rt.RunSeconds(ChooseCharController::kCoverFadeInTime + salon::SceneLoadCover::kFadeOutTime +
+                0.1f);
+  ASSERT_TRUE(salon::SceneLoadCover::instance);
+  EXPECT_FALSE(salon::SceneLoadCover::instance->isCovering());
   GlobalValue::sttCHAR = "";
 }
 
@@ -118,7 +153,7 @@ TEST_F(ChooseCharTest, OnlyTheFirstPressCounts) {
   c->ClickButtonMenuItem(0);
   c->ClickButtonMenuItem(6);
   EXPECT_EQ(GlobalValue::sttCHAR, "char1");
-  EXPECT_EQ(sink->events, (std::vector<std::string>{"Character_char1", "Scene_CleanScene"}));
+  EXPECT_EQ(sink->events, (std::vector<std::string>{"Character_char1"}));
   EXPECT_TRUE(c->listImage[0]->gameObject()->activeSelf());
   EXPECT_FALSE(c->listImage[6]->gameObject()->activeSelf());
 }
@@ -128,9 +163,12 @@ TEST_F(ChooseCharTest, HomeGoesBackOnlyWhileNothingIsChosen) {
     ChooseCharController* c = Open();
     sink->events.clear();
     c->ClickButtonMenuItem(1);
-    c->BackToHomeScene(nullptr);  // same frame: the clean scene is still on its way
+    c->BackToHomeScene(nullptr);  // same frame
+    rt.RunSeconds(ChooseCharController::kSpinTime / 2);
+    c->BackToHomeScene(nullptr);  // while the card spins
+    EXPECT_EQ(sink->events, (std::vector<std::string>{"Character_char2"}));
+    rt.RunSeconds(kLeaveTime);
     EXPECT_EQ(sink->events, (std::vector<std::string>{"Character_char2", "Scene_CleanScene"}));
-    rt.RunFrames(1);
     EXPECT_EQ(Active(), "CleanScene");
   }
   ChooseCharController* c = Open();

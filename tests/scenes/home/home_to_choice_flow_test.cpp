@@ -71,6 +71,9 @@ TEST_F(HomeToChoiceFlowTest, PlayThenPickACharacter) {
   auto* choice = FindObjectOfType<salon::ChooseCharController>();
   ASSERT_NE(choice, nullptr);
   TapAt(choice->listButton[4]->transform()->position(), true);
+  // The card spins, the cover fades in, and the washing room loads.
+  rt.RunSeconds(salon::ChooseCharController::kSpinTime +
+                salon::ChooseCharController::kCoverFadeInTime + 0.05f);
   EXPECT_EQ(Active(), "CleanScene");
   EXPECT_EQ(salon::GlobalValue::sttCHAR, "char5");
   EXPECT_EQ(sink->events, (std::vector<std::string>{"Scene_ChooseCharScene", "Character_char5",
