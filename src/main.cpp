@@ -14,7 +14,6 @@
 #include "platform/host/install_paths.h"
 #include "platform/render/texture.h"
 #include "platform/services/ad_network.h"
-#include "platform/services/ad_overlay.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/instance_lock.h"
 #include "platform/storage/resources.h"
@@ -180,8 +179,8 @@ int main(int argc, char** argv) {
     if (!host.Start(runtime)) return 1;
     if (!flags.mute) AudioDevice::Open();
     host.onPause = [](bool paused) { AudioDevice::SetPaused(paused); };
-    // The local ad network shows its ads over the game.
-    AdNetwork::SetPresenter(std::make_shared<AdOverlay>(salon::HouseAdArt()));
+    // The local ad network shows its ads over the game, which holds still under them.
+    AdNetwork::SetPresenter(salon::MakeGameAdPresenter());
     runtime.scenes().LoadScene(flags.scene);
     status = host.Run(runtime);
   }

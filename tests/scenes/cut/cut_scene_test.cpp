@@ -3,10 +3,13 @@
 #include "app/scene_controller.h"
 #include "app/tool_bar_highlight.h"
 #include "hair/texture_manager.h"
+#include "platform/core/time.h"
+#include "platform/services/ad_overlay.h"
 #include "platform/ui/ui_image.h"
 #include "scenes/clean/clean_scene.h"
 #include "scenes/cut/cut_scene_fixture.h"
 #include "services/ads_manager.h"
+#include "services/house_ad_art.h"
 #include "unlock/unlock_popup_manager.h"
 
 namespace cut_test {
@@ -213,6 +216,52 @@ TEST_F(CutSceneTest, WatchedVideoUnlocksTheToolForGoodAndItsLockOpensWithinTheAn
   Tap(Tool("Tool_Straightener"));
   EXPECT_EQ(GlobalValue::CurrentPickedTool, ToolEnum::Tool_Straightener);
   EXPECT_EQ(GlobalValue::TOOL_USING, "Tool_Straightener");
+}
+
+// The video of an unlock plays over the scene: the game holds still under it, and the tool's
+// lock opens only once the ad has closed, where the child sees it.
+TEST_F(CutSceneTest, UnderTheUnlockVideoTheGameHoldsAndTheLockOpensAfterTheAdCloses) {
+  platform::AdNetwork::SetPresenter(MakeGameAdPresenter());
+  Open(true, R"(["Tool_Magic3","Tool_Straightener"])");
+  ASSERT_TRUE(AdsManager::instance && AdsManager::instance->IsLoadedRewardedVideo());
+  OpenAndPick("Tool_Straightener");
+  GameObject* lock = Tool("Tool_Straightener")->transform()->Find("Lock")->gameObject();
+  auto* lockImage = lock->GetComponent<platform::UIImage>();
+  const auto closedPicture = lockImage->sprite;
+
+  const Vector3 video = UnlockPopupManager::instance->videoButton->transform()->position();
+  rt.PointerDown({video.x, video.y});
+  rt.RunFrames(1);
+  rt.PointerUp({video.x, video.y});
+  rt.RunFrames(1);
+  ASSERT_NE(platform::AdOverlay::Current(), nullptr) << "the video is on screen";
+  EXPECT_EQ(platform::Time::timeScale(), 0.0f);
+  const float heldAt = platform::Time::time();
+
+  // Watched to the end and left open a while: the unlock is stored, the lock waits.
+  for (int i = 0; i < 8; ++i) {
+    rt.RunSeconds(1);
+    platform::AdNetwork::Flush();
+  }
+  rt.RunFrames(2);
+  EXPECT_EQ(Settings::GetString("Tool_locked_item_list_key"), R"(["Tool_Magic3"])");
+  EXPECT_EQ(lockImage->sprite, closedPicture) << "no lock opens under the ad";
+  EXPECT_TRUE(lock->activeSelf());
+  EXPECT_EQ(platform::Time::time(), heldAt) << "game time holds under the ad";
+
+  const Vector2 close{1080 - platform::AdOverlay::kCloseSize / 2 - platform::AdOverlay::kCloseRight,
+                      1920 - platform::AdOverlay::kCloseSize / 2 - platform::AdOverlay::kCloseTop};
+  rt.PointerDown(close);
+  rt.RunFrames(1);
+  rt.PointerUp(close);
+  rt.RunFrames(1);
+  ASSERT_EQ(platform::AdOverlay::Current(), nullptr);
+  EXPECT_EQ(platform::Time::timeScale(), 1.0f);
+  const float closedAt = platform::Time::time();
+  ASSERT_TRUE(rt.RunUntil([&] { return lockImage->sprite != closedPicture; }, 300));
+  EXPECT_NEAR(platform::Time::time() - closedAt, 1.0f, 0.1f) << "the lock opens 1 s after";
+  ASSERT_TRUE(rt.RunUntil([&] { return !lock->activeSelf(); }, 300));
+  EXPECT_NEAR(platform::Time::time() - closedAt, 2.7f, 0.1f);
 }
 
 TEST_F(CutSceneTest, ColourBoardGivesTheColourToolItsColour) {
