@@ -369,7 +369,6 @@ struct HouseAdArt {
   const char* name;
   const char* top;
   const char* bottom;
-  const char* accent;
 };
 
 std::string Cupcake(double x, double y, double s) {
@@ -441,9 +440,9 @@ std::string Train(double x, double y, double s) {
 }
 
 std::string HouseAd(int index) {
-  const HouseAdArt ads[] = {{"Cupcake Cloud", kBlush, kLemon, kPink},
-                            {"Puppy Picnic", kMintPastel, kLemon, kMint},
-                            {"Starlight Choo-Choo", "#2E2A5C", "#5B4A9E", kSunflower}};
+  const HouseAdArt ads[] = {{"Cupcake Cloud", kBlush, kLemon},
+                            {"Puppy Picnic", kMintPastel, kLemon},
+                            {"Starlight Choo-Choo", "#2E2A5C", "#5B4A9E"}};
   const HouseAdArt& ad = ads[index - 1];
   const bool night = index == 3;
   std::string s = Rect(0, 0, kW, kH, 0, "fill='url(#bg)'");
@@ -464,17 +463,12 @@ std::string HouseAd(int index) {
     s += Path("M-20 1400 Q540 1200 1100 1400", "fill='none' stroke='#B9A8F0' stroke-width='14'");
     s += Group("rotate(-6 540 1180)", Train(540, 1160, 1.6));
   }
-  // The name of the made-up game and a big friendly play button.
+  // The name of the made-up game. No play button: a child-directed ad leads nowhere, so it
+  // shows nothing to press but the overlay's own close button.
   const int titleSize = std::string(ad.name).size() > 14 ? 84 : 110;
   s += "<text x='540' y='300' text-anchor='middle' " + std::string(kFont) + " font-size='" +
        std::to_string(titleSize) + "' fill='#FFFFFF' stroke='" + kPlum +
        "' stroke-width='16' stroke-linejoin='round' paint-order='stroke'>" + ad.name + "</text>";
-  s += Rect(290, 1600, 500, 170, 85,
-            "fill='" + std::string(kPlum) + "' opacity='0.25' transform='translate(0 10)'");
-  s += Rect(290, 1600, 500, 170, 85, Fill(ad.accent));
-  s += "<text x='540' y='1712' text-anchor='middle' " + std::string(kFont) +
-       " font-size='90' fill='#FFFFFF' stroke='" + kPlum +
-       "' stroke-width='10' stroke-linejoin='round' paint-order='stroke'>Play!</text>";
   return Doc(kW, kH, s, LinearGradient("bg", ad.top, ad.bottom));
 }
 
