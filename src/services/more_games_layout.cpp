@@ -9,6 +9,7 @@
 #include "platform/services/web_link.h"
 #include "platform/ui/button.h"
 #include "platform/ui/grid_layout_group.h"
+#include "platform/ui/scroll_rect.h"
 #include "services/link_script.h"
 #include "services/parental_gate.h"
 #include "services/promotional_wall.h"
@@ -105,8 +106,21 @@ MoreGamesParts BuildMoreGames(platform::Transform* canvas, MoreGamesOptions opti
       ui::MakePanel(root, "Panel", {kMoreGamesPanelWidth, kMoreGamesPanelHeight}, "More Games")
           ->transform();
 
+  // The games scroll up and down inside a window of two rows when there are more of them.
+  const Vector2 viewSize{kMoreGamesPanelWidth - 80, 760};
+  platform::RectTransform* view = ui::MakeRect(panel, "WallView", ui::kTop, {0, -600}, viewSize);
+  view->gameObject()->AddComponent<platform::RectMask2D>();
+  // The window takes the drags that start between cards.
+  view->gameObject()->AddComponent<platform::UIImage>()->color = {1, 1, 1, 0};
   platform::RectTransform* content =
-      ui::MakeRect(panel, "Wall", ui::kTop, {0, -600}, {kMoreGamesPanelWidth - 80, 760});
+      ui::MakeRect(view->transform(), "Wall", ui::kTop, {0, 0}, {viewSize.x, 0});
+  content->SetPivot({0.5f, 1});
+  content->SetAnchoredPosition({0, 0});
+  content->gameObject()->AddComponent<platform::ContentSizeFitter>()->verticalFit =
+      platform::ContentSizeFitter::FitMode::PreferredSize;
+  auto* scroll = view->gameObject()->AddComponent<platform::ScrollRect>();
+  scroll->content = content;
+  scroll->horizontal = false;
   auto* grid = content->gameObject()->AddComponent<platform::GridLayoutGroup>();
   grid->cellSize = kCardSize;
   grid->spacing = {20, 30};

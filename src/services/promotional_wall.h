@@ -16,14 +16,17 @@
 #include "platform/core/component.h"
 #include "platform/core/prefab.h"
 #include "platform/core/ref.h"
+#include "platform/input/pointer_handler_mask.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
 #include "services/item_promotional_wall.h"
 
 namespace salon {
 
-class PromotionalWall : public platform::Component {
+class PromotionalWall : public platform::Component, public platform::PointerHandlerMask {
  public:
+  // The games' buttons take the presses; drags go on to the scroll view around the wall.
+  unsigned HandledPointerEvents() const override { return 0; }
   static inline platform::Ref<PromotionalWall> instance;
   static constexpr const char* defaultMoreGamesPath = "CrossPromotion/defaultMoreGames";
   static constexpr const char* moreGameConfigFile = "/moregames.json";

@@ -441,3 +441,31 @@ TEST_F(CrossPromotionTest, AGameOpensItsPageOnlyAfterTheGrownUpHoldsTheButton) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CrossPromotionTest, MoreGamesThanTheWindowHoldsScrollIntoView) {
+  std::vector<std::string> nine;
+  for (int i = 1; i <= 9; ++i) nine.push_back("g" + std::to_string(i));
+  Install({{"English", Section(nine, 0, "")}});
+  MoreGamesParts parts = OpenWall();
+  ASSERT_EQ(Names(parts.wall).size(), 9u);
+  auto* content = platform::RectTransform::Of(parts.wall->gameObject());
+  auto* view = platform::RectTransform::Of(parts.wall->transform()->parent()->gameObject());
+  EXPECT_GT(content->rect().height, view->rect().height) << "three rows in a two-row window";
+  const platform::Vector3 start = parts.wall->transform()->position();
+  const platform::Vector3 at = view->transform()->position();
+  rt.PointerDown({at.x, at.y - 200});
+  rt.RunFrames(1);
+  for (int i = 1; i <= 10; ++i) {
+    rt.PointerMove({at.x, at.y - 200 + 30.0f * static_cast<float>(i)});
+    rt.RunFrames(1);
+  }
+  rt.PointerUp({at.x, at.y + 100});
+  rt.RunSeconds(1.0f);
+  EXPECT_GT(parts.wall->transform()->position().y, start.y + 100) << "dragged up";
+  EXPECT_TRUE(opened.empty()) << "a drag is no press";
+  EXPECT_FALSE(parts.gate->isAsking());
+}
+
+}  // namespace
