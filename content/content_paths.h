@@ -270,6 +270,12 @@ inline std::string MatchingDigit(int d) {
 inline constexpr const char* kMatchingClock = "MiniGame/Matching/Clock";
 inline constexpr const char* kMatchingGlow = "MiniGame/Matching/Glow";
 inline constexpr const char* kMatchingHelp = "MiniGame/Matching/Help";
+// The picture puzzle's pieces, numbered from 1: the salon tools' own pictures.
+inline constexpr int kPuzzlePieceCount = 23;
+inline std::string PuzzlePiece(int n) {
+  return "MakeUp/hairTool/hairTool" + std::to_string(n);
+}  // 1..23
+inline constexpr const char* kPuzzleBoard = "MiniGame/Puzzle/Board";
 // Card pictures are drawn for this many pixels per scene unit of the game's camera.
 inline constexpr float kMatchingPixelsPerUnit = 128;
 
@@ -393,6 +399,8 @@ inline std::vector<std::string> InterfaceAndEffectPictures() {
   }
   for (int i = 0; i < kMatchingCardCount; ++i) p.push_back(MatchingCard(i));
   for (int d = 0; d < 10; ++d) p.push_back(MatchingDigit(d));
+  for (int n = 1; n <= kPuzzlePieceCount; ++n) p.push_back(PuzzlePiece(n));
+  p.push_back(kPuzzleBoard);
   for (int i = 1; i <= kHouseAdCount; ++i) {
     p.push_back(HouseAd(i));
     p.push_back(HouseAdIcon(i));

@@ -4,6 +4,7 @@
 #include "character/choice/choose_char_scene.h"
 #include "hair/hair_lab_scene.h"
 #include "minigames/memory/matching_game_scene.h"
+#include "minigames/puzzle/puzzle_scene.h"
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
 #include "scenes/clean/clean_scene.h"
@@ -27,6 +28,7 @@ void RegisterGameScenes(platform::SceneManager& scenes) {
   RegisterCleanScene(scenes);
   RegisterMatchingGameScene(scenes);
   RegisterMoreGamesScene(scenes);
+  RegisterPuzzleScene(scenes);
 }
 
 std::vector<std::string> OpeningPictures(const std::string& scene) {

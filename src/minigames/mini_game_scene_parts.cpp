@@ -35,6 +35,11 @@ MiniGameSceneParts BuildMiniGameParts(const MiniGameArt& art) {
   auto* finger =
       ui::MakePicture(card->transform(), "Finger", content::HandFrame(1), ui::kCentre, {170, -140});
   finger->raycastTarget = false;
+  // Kept within 700 x 560 so that at rest it is wholly off the screen.
+  card->rectTransform()->SetSizeDelta({700, 560});
+  card->preserveAspect = true;
+  // Only its button takes presses: resting at the side, the card still overlaps the screen.
+  card->raycastTarget = false;
   parts.handOk =
       ui::MakePlainButton(hand->transform(), "HelpOk", content::kMiniGameDone, {0, -300});
   parts.hand = hand;

@@ -145,8 +145,7 @@ INSTANTIATE_TEST_SUITE_P(MemoryMatch, ResultTest,
                          ::testing::Values(ResultCase{"WIN", 1}, ResultCase{"LOSE", 0},
                                            ResultCase{"win", 0}),
                          [](const ::testing::TestParamInfo<ResultCase>& p) {
-                           return std::string(p.param.result) +
-                                  (p.param.stored ? "Kept" : "Zero");
+                           return std::string(p.param.result) + (p.param.stored ? "Kept" : "Zero");
                          });
 
 TEST_F(MemoryMatchTest, TryAgainIsPressableOnceAndLeavingDropsTheAdvertisementHandlers) {

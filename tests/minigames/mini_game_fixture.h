@@ -16,6 +16,7 @@
 #include "minigames/memory/flip_card.h"
 #include "minigames/memory/matching_game_scene.h"
 #include "minigames/memory/memory_match_manager.h"
+#include "minigames/puzzle/puzzle_scene.h"
 #include "platform/core/engine.h"
 #include "platform/services/ad_network.h"
 #include "platform/services/network.h"
@@ -71,6 +72,7 @@ class MiniGameFixture : public ::testing::Test {
       BuildUnlockPopup(popups->transform());
     });
     RegisterMatchingGameScene(rt.scenes());
+    RegisterPuzzleScene(rt.scenes());
   }
   void TearDown() override {
     platform::AdNetwork::Flush();

@@ -320,6 +320,19 @@ std::string HelpCard() {
   return Doc(w, h, s);
 }
 
+// The picture puzzle's board: a wooden-looking tray with nine soft cells for the silhouettes.
+std::string PuzzleBoard() {
+  const double w = 960, h = 960;
+  std::string s = Shadow(Rect(10, 10, w - 20, h - 26, 70, kShadowFill));
+  s += Rect(10, 10, w - 20, h - 26, 70, Fill(kSunflower));
+  s += Rect(40, 40, w - 80, h - 86, 50, "fill='" + std::string(kLemon) + "'");
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 3; ++col)
+      s += Rect(70 + col * 280, 66 + row * 272, 260, 252, 40,
+                "fill='#FFFFFF' stroke='" + Shade(kSunflower, 0.85) + "' stroke-width='6'");
+  return Doc(w, h, s);
+}
+
 void RegisterMiniGames(Registry& r) {
   r.AddSvg(P(paths::kMiniGameReplay), 160, 160, art::FilledButton(160, kMint, ReplayIcon()));
   r.AddSvg(P(paths::kMiniGameDone), 160, 160, art::FilledButton(160, kPink, DoneIcon()));
@@ -335,6 +348,7 @@ void RegisterMiniGames(Registry& r) {
   r.AddSvg(P(paths::kMatchingClock), 300, 190, ClockBack());
   r.AddSvg(P(paths::kMatchingGlow), 460, 620, Glow());
   r.AddSvg(P(paths::kMatchingHelp), 700, 560, HelpCard());
+  r.AddSvg(P(paths::kPuzzleBoard), 960, 960, PuzzleBoard());
 }
 
 }  // namespace

@@ -678,6 +678,17 @@ void RegisterUi(Registry& r) {
              art::RoundButton(150, tool.ring, tool.icon));
   }
   r.AddSvg(P(paths::kToolGlow), 210, 210, GlowSvg(210));
+  // The picture puzzle's pieces: every tool's own picture, then four more salon things, each
+  // alone on a clear ground so the game can draw it as a black silhouette too.
+  std::vector<std::string> pieces;
+  for (const ToolArt& tool : Tools()) pieces.push_back(tool.icon);
+  for (const std::string& extra :
+       {ScissorsIcon(kViolet, true), WandIcon(false), BroomIcon(), CardsIcon()})
+    pieces.push_back(extra);
+  for (size_t i = 0; i < pieces.size() && i < static_cast<size_t>(paths::kPuzzlePieceCount); ++i) {
+    r.AddSvg(paths::PuzzlePiece(static_cast<int>(i) + 1) + ".png", 200, 200,
+             Doc(200, 200, Group("scale(2)", pieces[i])));
+  }
   const std::string tabIcons[paths::kTabs.size()] = {ScissorsIcon(kPink, false), BrushIcon(),
                                                      CurlIcon(), ColorsIcon(), WandIcon(true)};
   for (size_t i = 0; i < paths::kTabs.size(); ++i) {
