@@ -8,6 +8,8 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/core/game_object.h"
 #include "platform/render/camera.h"
+#include "platform/render/sprite.h"
+#include "platform/render/sprite_renderer.h"
 
 namespace salon {
 
@@ -30,6 +32,12 @@ void BuildPuzzle(platform::Scene& /*scene*/) {
   camera->depth = 5;
   camera->backgroundColor = platform::Color::Hex("#FFF8E1");
 
+  // The table is drawn by the camera, so the fireworks of a win show above it.
+  GameObject* table = GameObject::Create("Background");
+  auto* tableSprite = table->AddComponent<platform::SpriteRenderer>();
+  tableSprite->sprite = platform::Sprite::Load(content::kMatchingTable);
+  tableSprite->sortingOrder = -100;
+
   GameObject* controllerGo = GameObject::Create("PuzzleController");
   controllerGo->SetActive(false);
   auto* game = controllerGo->AddComponent<PuzzleController>();
@@ -39,7 +47,6 @@ void BuildPuzzle(platform::Scene& /*scene*/) {
   canvas->renderMode = platform::Canvas::RenderMode::ScreenSpaceCamera;
   canvas->worldCamera = camera;
   platform::Transform* c = canvas->transform();
-  ui::MakeFill(c, "Background", content::kMatchingTable)->raycastTarget = false;
 
   auto* board =
       ui::MakePicture(c, "Board", content::kPuzzleBoard, ui::kCentre, kBoardAt, {960, 960});
@@ -87,7 +94,8 @@ void BuildPuzzle(platform::Scene& /*scene*/) {
 
   MiniGameSceneParts parts = BuildMiniGameParts(MiniGameArt{content::kPuzzleBoard});
   parts.ApplyTo(*game);
-  game->fireWork = MakeFireworks({0, 3.2f, 0});
+  // Above the board, around the clock, where no canvas piece covers them.
+  game->fireWork = MakeFireworks({0, 4.3f, 0});
   controllerGo->SetActive(true);
 }
 
