@@ -67,7 +67,7 @@ struct MakeUpItemSet {
 inline constexpr std::array<MakeUpItemSet, 10> kMakeUpItemSets = {{
     {"flower", "MakeUp/flower/", "flower", 0, 20, 160, 160},
     {"glasses", "MakeUp/glasses/", "glasses", 0, 14, 300, 124},
-    {"hat", "MakeUp/hat/", "hat", 0, 19, 400, 280},
+    {"hat", "MakeUp/hat/", "hat", 0, 19, 400, 460},
     {"headBand", "MakeUp/headBand/", "headBand", 0, 29, 400, 160},
     {"earring", "MakeUp/earring/icon/", "earring", 1, 30, 129, 194},
     {"earringBoy", "MakeUp/earringBoy/icon/", "earringBoy", 1, 20, 129, 194},

@@ -127,7 +127,9 @@ class MakeUpFixture : public ::testing::Test {
   // Opens a kind and presses one of its cells, the way the player does.
   void Choose(const std::string& type, const std::string& cell) {
     Tap(TypeButton(type));
-    Tap(Cell(cell));
+    GameObject* found = Cell(cell);
+    EXPECT_NE(found, nullptr) << cell << " is not in the grid";
+    Tap(found);
   }
   // The accessories worn now (direct children of the anchor) with a name.
   int Worn(const std::string& name) const {
