@@ -11,6 +11,7 @@
 #include "platform/render/image.h"
 #include "platform/services/web_link.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/json_bounds.h"
 #include "platform/storage/resources.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
@@ -105,6 +106,13 @@ void PromotionalWall::LoadWall() {
     return;
   }
 
+  // A wall is a few levels deep ({"English":{"items":[{"name":...}]}}); a downloaded text nested
+  // far deeper or far larger than any wall is not read at all.
+  std::string tooBig;
+  if (!platform::CheckJsonBounds(text, {kMaxWallBytes, 8}, &tooBig)) {
+    Log::Error("Invalid JSON file: " + tooBig);
+    return;
+  }
   const json root = json::parse(text, nullptr, false);
   if (root.is_discarded() || !root.is_object()) {
     Log::Error("Invalid JSON file");

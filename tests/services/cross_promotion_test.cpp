@@ -395,6 +395,14 @@ TEST_F(CrossPromotionTest, BrokenEntriesAndUnsafeIconNamesLeaveTheRestOfTheWall)
   rt.ClearLogs();
   OpenWall();
   EXPECT_TRUE(rt.Logged("Invalid JSON file"));
+  // Nested without end: refused before anything walks it, in a short line.
+  testing_support::WriteBytes(
+      Folder() / "moregames.json",
+      R"({"English":{"items":)" + std::string(100000, '[') + std::string(100000, ']') + "}}");
+  rt.ClearLogs();
+  OpenWall();
+  EXPECT_TRUE(rt.Logged("Invalid JSON file: the text is nested more than 8 levels deep"));
+  for (const auto& line : rt.logs()) EXPECT_LT(line.text.size(), 300u);
 }
 
 TEST_F(CrossPromotionTest, AGameOpensItsPageOnlyAfterTheGrownUpHoldsTheButton) {
