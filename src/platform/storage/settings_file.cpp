@@ -144,7 +144,9 @@ bool DecodeFirstLayout(std::string_view text, Decoded& out) {
       out.unreadableKeys.push_back(LogExcerpt(it.key(), 40));
     }
   }
-  out.intact = out.unreadable == 0 && j.value("version", 0) == 1;
+  const auto version = j.find("version");
+  const bool firstVersion = version != j.end() && version->is_number_integer() && *version == 1;
+  out.intact = out.unreadable == 0 && firstVersion;
   if (!out.intact)
     out.problem = out.unreadable ? std::to_string(out.unreadable) + " entries do not read"
                                  : "unknown version";
