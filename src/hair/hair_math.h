@@ -41,10 +41,16 @@ inline float SinDeg(float degrees) {
 // sin(t) = |cross| / (|a| |b|), which is also better conditioned than going through acos. The
 // second term is below 9e-8, so t only needs to be known roughly: |sin t| or pi - |sin t| is
 // within 0.6 * |sin t| of it, which moves the result by less than an eighth of its last bit.
+inline float SinOfSignedAngleScaled(platform::Vector2 a, platform::Vector2 b, float inv);
 inline float SinOfSignedAngle(platform::Vector2 a, platform::Vector2 b) {
   const float denom = std::sqrt((a.x * a.x + a.y * a.y) * (b.x * b.x + b.y * b.y));
   if (!(denom >= 1e-15f)) return 0.0f;
-  const float inv = 1.0f / denom;
+  return SinOfSignedAngleScaled(a, b, 1.0f / denom);
+}
+
+// The same for vectors whose lengths are known: `inv` is 1 / (|a| |b|), 0 when either has none.
+inline float SinOfSignedAngleScaled(platform::Vector2 a, platform::Vector2 b, float inv) {
+  if (inv == 0.0f) return 0.0f;
   const float cross = a.x * b.y - a.y * b.x;
   float sine = std::fabs(cross) * inv;
   sine = sine > 1.0f ? 1.0f : sine;
@@ -59,16 +65,21 @@ inline float SinOfSignedAngle(platform::Vector2 a, platform::Vector2 b) {
 // Cosine and sine of an angle in degrees, as {cos, sin}, from plain arithmetic: the same bits
 // in every build, and a few times cheaper than the library calls. The angle is reduced to
 // within 45 degrees of a quarter turn, where the series below are exact to float precision
-// (their next terms are under 3e-8). Accurate for angles up to about a million degrees.
+// (their next terms are under 3e-8). Larger angles are first reduced by whole turns;
+// anything not finite reads as 0.
 inline platform::Vector2 CosSinDeg(float degrees) {
-  const float quarter = std::nearbyint(degrees * (1.0f / 90.0f));
-  const float r = (degrees - quarter * 90.0f) * 0.0174532925f;
+  if (!(std::fabs(degrees) < 1e8f))
+    degrees = std::isfinite(degrees) ? std::fmod(degrees, 360.0f) : 0.0f;
+  const float q = degrees * (1.0f / 90.0f);
+  // The nearest quarter turn by truncation (no library call); ties do not matter.
+  const int quarter = static_cast<int>(q + (q >= 0.0f ? 0.5f : -0.5f));
+  const float r = (degrees - static_cast<float>(quarter) * 90.0f) * 0.0174532925f;
   const float r2 = r * r;
   const float s =
       r *
       (1.0f + r2 * (-1.0f / 6 + r2 * (1.0f / 120 + r2 * (-1.0f / 5040 + r2 * (1.0f / 362880)))));
   const float c = 1.0f + r2 * (-0.5f + r2 * (1.0f / 24 + r2 * (-1.0f / 720 + r2 * (1.0f / 40320))));
-  switch (static_cast<long long>(quarter) & 3) {
+  switch (quarter & 3) {
     case 0:
       return {c, s};
     case 1:

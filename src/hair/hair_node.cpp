@@ -99,11 +99,20 @@ float HairNode::CalculateMotorForce() {
   if (strand && strandIndex > 0 && parentHairNode) {
     // Both segments come straight from the strand's angles: the one from the parent down to this
     // node, and the one from this node down to its child (the tip marker below the last node).
-    strand->FollowFrame();
-    directionVector = -strand->SegmentBelow(strandIndex - 1);
-    const float g = hairmath::SinOfSignedAngle(directionVector, Vector2::down());
+    Strand& st = *strand;
+    st.FollowFrame();
+    directionVector = -st.SegmentBelow(strandIndex - 1);
+    if (!st.FlatFrame()) {
+      const float g = hairmath::SinOfSignedAngle(directionVector, Vector2::down());
+      if (!childHairNode) return g;
+      return g + hairmath::SinOfSignedAngle(directionVector, st.SegmentBelow(strandIndex));
+    }
+    // Turns keep the segments' lengths, so their square roots are known already.
+    const float up = st.InverseLength(strandIndex);
+    const float g = hairmath::SinOfSignedAngleScaled(directionVector, Vector2::down(), up);
     if (!childHairNode) return g;
-    return g + hairmath::SinOfSignedAngle(directionVector, strand->SegmentBelow(strandIndex));
+    return g + hairmath::SinOfSignedAngleScaled(directionVector, st.SegmentBelow(strandIndex),
+                                                up * st.InverseLength(strandIndex + 1));
   }
   platform::Transform* own = transform();
   HairNode* parentNode = parentHairNode.get();

@@ -57,12 +57,13 @@ void Strand::Build(platform::Transform* frame, const std::vector<platform::Trans
   worldAngle_.assign(n, 0.0f);
   direction_.assign(n, Vector2::zero());
   local_.assign(n + 1, Vector2::zero());
+  inverseLength_.assign(n + 1, 0.0f);
   world_.assign(n + 1, Vector3::zero());
   anglesValid_ = positionsValid_ = 0;
   framed_ = false;
   FollowFrame();
   // The transforms now hold exactly what the angles say.
-  for (size_t i = 0; i < n; ++i) nodes_[i]->SetLocalRotation(ZRotation(angle_[i]));
+  for (size_t i = 0; i < n; ++i) nodes_[i]->SetLocalUnitRotation(ZRotation(angle_[i]));
 }
 
 void Strand::SetAngle(int i, float degrees) {
@@ -70,7 +71,7 @@ void Strand::SetAngle(int i, float degrees) {
   const float a = Wrap360(degrees);
   angle_[k] = a;
   Invalidate(i);
-  if (platform::Transform* t = nodes_[k].get()) t->SetLocalRotation(ZRotation(a));
+  if (platform::Transform* t = nodes_[k].get()) t->SetLocalUnitRotation(ZRotation(a));
 }
 
 void Strand::FollowFrame() {
@@ -89,6 +90,11 @@ void Strand::FollowFrame() {
     frameScale_ = s;
     frameAngle_ = r.eulerAngles().z;
     frameDirection_ = hairmath::CosSinDeg(frameAngle_);
+    flat_ = r.x == 0.0f && r.y == 0.0f;
+    for (int k = 0; k <= size(); ++k) {
+      const float length = LocalSegment(k).magnitude();
+      inverseLength_[static_cast<size_t>(k)] = length > 0.0f ? 1.0f / length : 0.0f;
+    }
     axisX_ = r * Vector3::right();
     axisY_ = r * Vector3::up();
   }

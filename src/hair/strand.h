@@ -44,6 +44,10 @@ class Strand {
   // World angle of node i about z in degrees (the frame's angle plus the local angles from the
   // root down, each taken in (-180, 180]), not wrapped.
   float WorldAngle(int i);
+  // 1 / the world length of the segment above node k (k == size(): above the tip), 0 for none;
+  // only while the frame turns about z alone (FlatFrame()), when turning keeps lengths.
+  bool FlatFrame() const { return flat_; }
+  float InverseLength(int k) const { return inverseLength_[static_cast<size_t>(k)]; }
   // Whether node i's world angle is strictly between 175 and 185 degrees.
   bool IsUpsideDown(int i);
   // World offset of node i + 1 (or the tip, for the last node) from node i.
@@ -72,6 +76,8 @@ class Strand {
   platform::Vector3 frameScale_{1, 1, 1};
   float frameAngle_ = 0.0f;
   platform::Vector2 frameDirection_{1, 0};
+  bool flat_ = true;
+  std::vector<float> inverseLength_;  // size() + 1
   // World x and y axes of the frame (its rotation applied to the unit x and y vectors).
   platform::Vector3 axisX_{1, 0, 0}, axisY_{0, 1, 0};
 

@@ -171,6 +171,9 @@ PrefabRef MakeStrandPrefab(const StrandTemplate& tmpl) {
                         {0.85f, kStrandLineWidth * 0.9f},
                         {1.0f, kStrandLineWidth * 0.6f}};
     line->sortingOrder = kFrontHairSortingOrder;
+    // The curve points lie about 1.4 px apart at the usual window size; points that close on a
+    // gentle bend add nothing but triangles for the rasteriser.
+    line->minPointSpacing = 3.0f;
     platform::MaterialRef m = platform::Material::Create("Hair");
     m->SetColor("_Color", platform::Color::white());
     line->SetMaterial(m);

@@ -20,6 +20,12 @@ class Transform : public Component {
   void SetLocalPosition(Vector3 p);
   Quaternion localRotation() const { return localRotation_; }
   void SetLocalRotation(Quaternion q);
+  // For a caller that already holds a unit quaternion (a turn worked out from its half-angle
+  // cosine and sine): kept as given, without normalising it again.
+  void SetLocalUnitRotation(Quaternion q) {
+    localRotation_ = q;
+    MarkDirty();
+  }
   Vector3 localScale() const { return localScale_; }
   void SetLocalScale(Vector3 s);
 

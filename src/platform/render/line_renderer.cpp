@@ -11,6 +11,29 @@ namespace {
 Vector2 Perp(Vector2 d) {
   return {-d.y, d.x};
 }
+
+// Drops, in place, the inner points closer than `spacing` pixels to the last point kept whose
+// removal moves the line by less than `deviation` pixels (measured from the chord between the
+// last kept point and the next point); returns the points kept. First and last always stay.
+size_t DropClosePoints(Vector2* px, size_t n, float spacing, float deviation) {
+  if (n < 3) return n;
+  const float spacing2 = spacing * spacing;
+  size_t out = 1;
+  for (size_t i = 1; i + 1 < n; ++i) {
+    const Vector2 a = px[out - 1], p = px[i], next = px[i + 1];
+    const Vector2 chord = next - a;
+    const float len2 = chord.sqrMagnitude();
+    const Vector2 ap = p - a;
+    if (ap.sqrMagnitude() < spacing2 && len2 > 1e-12f) {
+      const float cross = chord.x * ap.y - chord.y * ap.x;
+      // Distance of p from the chord, squared: cross^2 / |chord|^2.
+      if (cross * cross < deviation * deviation * len2) continue;
+    }
+    px[out++] = p;
+  }
+  px[out++] = px[n - 1];
+  return out;
+}
 }  // namespace
 
 Rect LineRenderer::WorldBounds() const {
@@ -26,17 +49,22 @@ Rect LineRenderer::WorldBounds() const {
 }
 
 void LineRenderer::Submit(DrawList& list, const CameraView& view) {
-  const size_t n = positions_.size();
+  size_t n = positions_.size();
   if (n < 2) return;
   pixelScale_ = view.pixelsPerUnit;
   pixels_.resize(n);
-  along_.resize(n);
   const Transform* tr = useWorldSpace ? nullptr : transform();
+  for (size_t i = 0; i < n; ++i)
+    pixels_[i] = view.ToPixels(tr ? tr->TransformPoint(positions_[i]) : positions_[i]);
+  if (minPointSpacing > 0) {
+    n = DropClosePoints(pixels_.data(), n, minPointSpacing, kMaxDropDeviation);
+    pixels_.resize(n);
+  }
+  along_.resize(n);
   dirs_.resize(n - 1);
   float total = 0;
   bool anyDir = false;
   for (size_t i = 0; i < n; ++i) {
-    pixels_[i] = view.ToPixels(tr ? tr->TransformPoint(positions_[i]) : positions_[i]);
     if (i > 0) {
       Vector2 d = pixels_[i] - pixels_[i - 1];
       float len = d.magnitude();

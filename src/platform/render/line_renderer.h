@@ -49,6 +49,12 @@ class LineRenderer : public Renderer {
   MaterialRef material() const { return material_; }
   void SetMaterial(MaterialRef m) { material_ = std::move(m); }
 
+  // Points closer than this many pixels on screen to the previous point drawn are left out of
+  // the strip when leaving them out moves the line by under kMaxDropDeviation pixels, so bends
+  // keep all the points they need. 0 draws every point.
+  float minPointSpacing = 0;
+  static constexpr float kMaxDropDeviation = 0.25f;
+
   bool useWorldSpace = true;
   // Corner/cap smoothing is done by the renderer; this many extra points are not needed.
   int numCapVertices = 0;

@@ -153,6 +153,56 @@ TEST(LineRendererTest, LocalSpaceFollowsTheTransformAndShortLinesDrawNothing) {
   EXPECT_TRUE(list.empty());
 }
 
+TEST(LineRendererTest, ClosePointsOnGentleStretchesAreLeftOutAndBendsKeepTheirs) {
+  // Points 1.5 px apart (192 px per unit) on a straight line, a gentle arc and a tight curl.
+  struct Case {
+    const char* what;
+    float radius;  // 0: straight
+    size_t minKept, maxKept;
+  };
+  const Case cases[] = {
+      {"straight", 0, 59, 62},  // every other point
+      {"gentle arc", 3.0f, 40, 62},
+      {"tight curl", 0.02f, 121, 121},
+  };
+  for (const Case& c : cases) {
+    TestRuntime t;
+    std::vector<Vector3> pts;
+    const float step = 1.5f / 192;
+    for (int i = 0; i <= 120; ++i) {
+      const float s = static_cast<float>(i) * step;
+      pts.push_back(c.radius == 0 ? Vector3{s, 0, 0}
+                                  : Vector3{c.radius * std::sin(s / c.radius),
+                                            c.radius * (1 - std::cos(s / c.radius)), 0});
+    }
+    LineRenderer* line = MakeLine(pts, 0.2f);
+    line->colorGradient.SetKeys({{Color::white(), 0}, {Color::white(), 1}}, {{1, 0}, {1, 1}});
+    line->minPointSpacing = 3;
+    DrawList list;
+    line->Submit(list, ReferenceView());
+    const auto& v = list.vertices();
+    const size_t kept = v.size() / 2;
+    EXPECT_GE(kept, c.minKept) << c.what;
+    EXPECT_LE(kept, c.maxKept) << c.what;
+    // The strip still starts and ends where the line does.
+    const Vector2 first = ReferenceView().ToPixels(pts.front());
+    const Vector2 last = ReferenceView().ToPixels(pts.back());
+    EXPECT_NEAR((v[0].x + v[1].x) / 2, first.x, 1e-3) << c.what;
+    EXPECT_NEAR((v[0].y + v[1].y) / 2, first.y, 1e-3) << c.what;
+    EXPECT_NEAR((v[v.size() - 2].x + v.back().x) / 2, last.x, 1e-2) << c.what;
+    EXPECT_NEAR((v[v.size() - 2].y + v.back().y) / 2, last.y, 1e-2) << c.what;
+  }
+  // Off by default: every point is drawn.
+  TestRuntime t;
+  std::vector<Vector3> pts;
+  for (int i = 0; i <= 20; ++i) pts.push_back({static_cast<float>(i) / 192, 0, 0});
+  LineRenderer* line = MakeLine(pts, 0.2f);
+  line->colorGradient.SetKeys({{Color::white(), 0}, {Color::white(), 1}}, {{1, 0}, {1, 1}});
+  DrawList list;
+  line->Submit(list, ReferenceView());
+  EXPECT_EQ(list.vertices().size(), 2u * 21);
+}
+
 TEST(LineRendererTest, RedrawingReusesItsMemory) {
   TestRuntime t;
   std::vector<Vector3> pts(150);
