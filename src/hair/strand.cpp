@@ -13,10 +13,14 @@ using platform::Vector3;
 
 namespace {
 
-// The local rotation of a node turned `degrees` about z.
-Quaternion ZRotation(float degrees) {
-  const Vector2 half = hairmath::CosSinDeg(degrees * 0.5f);
+// The local rotation of a node turned by the angle whose half has cosine and sine `half`.
+Quaternion ZRotation(Vector2 half) {
   return {0.0f, 0.0f, half.y, half.x};
+}
+
+// Cosine and sine of the whole angle from those of its half.
+Vector2 Doubled(Vector2 half) {
+  return {half.x * half.x - half.y * half.y, 2.0f * half.x * half.y};
 }
 
 // Into [0, 360) like mathf::Repeat360, without the division for the usual nearby angles.
@@ -48,6 +52,7 @@ void Strand::Build(platform::Transform* frame, const std::vector<platform::Trans
   const size_t n = nodes_.size();
   angle_.assign(n, 0.0f);
   offset_.assign(n, Vector2::zero());
+  turn_.assign(n, Vector2{1, 0});
   for (size_t i = 0; i < n; ++i) {
     angle_[i] = platform::mathf::Repeat360(nodes_[i]->LocalZAngle());
     const Vector3 p = nodes_[i]->localPosition();
@@ -63,15 +68,21 @@ void Strand::Build(platform::Transform* frame, const std::vector<platform::Trans
   framed_ = false;
   FollowFrame();
   // The transforms now hold exactly what the angles say.
-  for (size_t i = 0; i < n; ++i) nodes_[i]->SetLocalUnitRotation(ZRotation(angle_[i]));
+  for (size_t i = 0; i < n; ++i) {
+    const Vector2 half = hairmath::CosSinDeg(angle_[i] * 0.5f);
+    turn_[i] = Doubled(half);
+    nodes_[i]->SetLocalUnitRotation(ZRotation(half));
+  }
 }
 
 void Strand::SetAngle(int i, float degrees) {
   const auto k = static_cast<size_t>(i);
   const float a = Wrap360(degrees);
   angle_[k] = a;
+  const Vector2 half = hairmath::CosSinDeg(a * 0.5f);
+  turn_[k] = Doubled(half);
   Invalidate(i);
-  if (platform::Transform* t = nodes_[k].get()) t->SetLocalUnitRotation(ZRotation(a));
+  if (platform::Transform* t = nodes_[k].get()) t->SetLocalUnitRotation(ZRotation(half));
 }
 
 void Strand::FollowFrame() {
@@ -113,7 +124,8 @@ void Strand::UpdateAngles(int upTo) {
     const auto j = static_cast<size_t>(k);
     sum += Signed(angle_[j]);
     worldAngle_[j] = sum;
-    direction_[j] = hairmath::CosSinDeg(sum);
+    // Each node's turn applied to the direction above it: a product instead of a sine per node.
+    direction_[j] = k == 0 ? turn_[j] : Rotate(direction_[j - 1], turn_[j]);
   }
   if (upTo + 1 > anglesValid_) anglesValid_ = upTo + 1;
 }

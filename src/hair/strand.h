@@ -65,6 +65,7 @@ class Strand {
   platform::Ref<platform::Transform> frame_;
   std::vector<platform::Ref<platform::Transform>> nodes_;
   std::vector<float> angle_;
+  std::vector<platform::Vector2> turn_;  // cos and sin of each local angle
   // Offsets from the node above (node 0: from the root), with the frame's scale applied.
   std::vector<platform::Vector2> offset_;
   platform::Vector2 tipOffset_;

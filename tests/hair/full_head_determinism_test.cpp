@@ -95,7 +95,7 @@ TEST_F(FullHeadDeterminismTest, SixHundredFramesOfScriptedStrokesDrawTheSameLine
   Stroke(ToolEnum::Tool_Towel, {-0.8f, 0.0f}, {0.9f, 0.8f}, 60);
   Idle(kFrames - frames);
   ASSERT_EQ(frames, kFrames);
-  EXPECT_EQ(hash.h, 0x17bc5d6603a77f2aull) << std::hex << hash.h;
+  EXPECT_EQ(hash.h, 0xefc20eacdc52282full) << std::hex << hash.h;
 }
 
 }  // namespace
