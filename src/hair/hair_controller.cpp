@@ -544,8 +544,16 @@ void HairController::DrawLine(bool growing) {
   const size_t needed = std::max(static_cast<size_t>(q), hairNodeList.size()) + 1;
   if (nodePositions_.size() < needed) nodePositions_.resize(needed);
   Vector3* node = nodePositions_.data();
-  for (int i = 0; i < q; ++i) node[i] = NodePosition(i);
-  node[q] = TipPosition(q - 1);
+  // A strand built as one chain hands out its positions (and the tip's) straight from its data.
+  Strand* strand =
+      !hairNodeList.empty() && hairNodeList[0] ? hairNodeList[0]->strand.get() : nullptr;
+  if (strand && strand->size() == static_cast<int>(hairNodeList.size()) && q <= strand->size()) {
+    strand->FollowFrame();
+    for (int i = 0; i <= q; ++i) node[i] = strand->Position(i);
+  } else {
+    for (int i = 0; i < q; ++i) node[i] = NodePosition(i);
+    node[q] = TipPosition(q - 1);
+  }
 
   Vector3* out = line->mutablePositions().data();
   const int count = line->positionCount();
