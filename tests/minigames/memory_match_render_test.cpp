@@ -80,5 +80,21 @@ TEST_F(MemoryMatchRenderTest, MidPlayAWinAndALoss) {
       << "the loss banner is not the win banner";
 }
 
+TEST_F(MemoryMatchRenderTest, TheHelpHandOfTheFirstPlay) {
+  HeadlessRender render(rt);
+  ASSERT_TRUE(render.ok()) << render.error();
+  OpenSalon(false);
+  MemoryMatchManager* game = Enter();
+  ASSERT_NE(game, nullptr);
+  rt.RunSeconds(1.2f);
+  platform::Image help = render.RenderFrame();
+  EXPECT_TRUE(platform::WritePng(ShotPath("memory_match_help.png"), help));
+  // The help card stands in the middle, white over the board.
+  const Color card = MeanAround(help, {540, 1150}, 8);
+  EXPECT_GT(card.r + card.g + card.b, 2.4f);
+  EXPECT_EQ(game->firstNum->sprite, game->numbs[static_cast<size_t>(game->timeout / 10)])
+      << "the clock shows the board's time before it runs";
+}
+
 }  // namespace
 }  // namespace minigame_test

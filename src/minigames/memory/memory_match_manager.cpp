@@ -82,6 +82,8 @@ void MemoryMatchManager::SpawnBoardFromRemoteConfig() {
     return;
   }
   LayOut(GetRandomSprites(count));
+  // The clock shows the board's time from the start, also while the help hand waits.
+  ShowCountdown(timeout);
 }
 
 std::vector<platform::SpriteRef> MemoryMatchManager::GetRandomSprites(int pairCount) {
