@@ -23,6 +23,9 @@ void ClickedItem::OnMouseDrag() {
 
 void ClickedItem::Touched() {
   auto* drag = GetComponent<platform::DragSelectTint>();
+  // An accessory worn since an earlier visit joins this visit's selection, so that only one is
+  // ever tinted.
+  if (drag && MakeUpController::instance) drag->group = MakeUpController::instance->selection;
   if (drag) drag->Select();
   MakeUpController::ClickedItems = gameObject();
   if (!ResizeBar || !point) return;

@@ -93,6 +93,9 @@ void MakeUpController::Start() {
     AccessoriesRoot = chars->AccessoriesRoot;
   GlobalValue::TOOL_USING = "";
   GlobalValue::itemUnlocked = false;
+  // The panel starts closed, and a closed panel lets a touched accessory bring the edit bar in
+  // (accessories worn since an earlier visit can be touched before any panel was opened).
+  GlobalValue::move = true;
 
   const bool boy = GlobalValue::isCharacterMale();
   for (size_t i = 0; i < listButton.size() && i < maleButtons.size(); ++i) {

@@ -1,5 +1,6 @@
 // Accessories on the character: one of each kind (flowers add up), where each kind sits, the
 // earring pair, selecting and the edit bar, delete and the double-tap throw.
+#include "platform/input/drag_select_tint.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/sprite_renderer.h"
 #include "scenes/make_up/double_click.h"
@@ -239,6 +240,31 @@ TEST_F(MakeUpAccessoriesTest, TouchingAnAccessorySelectsItAndSlidesTheEditBarIn)
   EXPECT_NEAR(flower->transform()->position().x, p.x - 0.5f, 0.05f);
   Tap(Bar()->Find("CloseX")->gameObject(), 0.9f);
   EXPECT_NEAR(Bar()->localPosition().x, MakeUpController::kEditBarClosedX, 1);
+}
+
+TEST_F(MakeUpAccessoriesTest, AnAccessoryFromAnEarlierVisitIsSelectedAtOnceAndAloneOnTheNext) {
+  Open("char2");
+  Wear("flower3");
+  GameObject* flower = WornItem("flowerz");
+  Tap(c()->nextBtn->gameObject(), 0.1f);
+  rt.RunFrames(5);
+  Tap(GameObject::Find("BackBtn"), 0.1f);
+  rt.RunFrames(5);
+  ASSERT_TRUE(MakeUpController::instance);
+  rt.RunSeconds(3.1f);
+  ASSERT_EQ(WornItem("flowerz"), flower) << "the flower came along";
+
+  TapWorld(flower, 0.6f);
+  EXPECT_EQ(MakeUpController::ClickedItems.get(), flower);
+  const float pointX = GameObject::Find("Point")->transform()->localPosition().x;
+  EXPECT_NEAR(Bar()->localPosition().x, pointX, 0.5f) << "the bar of this visit slides in";
+
+  Wear("glasses1");
+  GameObject* glasses = WornItem("glassesz");
+  TapWorld(glasses, 0.1f);
+  auto* flowerTint = flower->GetComponent<platform::DragSelectTint>();
+  EXPECT_FALSE(flowerTint->isSelected()) << "one accessory is selected at a time";
+  EXPECT_TRUE(glasses->GetComponent<platform::DragSelectTint>()->isSelected());
 }
 
 TEST_F(MakeUpAccessoriesTest, TwoTapsWithinTheDoubleTapWindowThrowTheAccessoryAway) {
