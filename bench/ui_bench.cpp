@@ -71,3 +71,5 @@ void BM_RecyclingGridScrollFrame(benchmark::State& state) {
 BENCHMARK(BM_RecyclingGridScrollFrame)->Arg(40)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();
