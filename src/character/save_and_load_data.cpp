@@ -52,7 +52,8 @@ std::optional<CharacterDataJson> SaveAndLoadData::ReadDefaultJson(const std::str
 std::optional<CharacterDataJson> SaveAndLoadData::ReadJson(const std::string& name) {
   const std::string path = PathFor(name);
   connectionString = path;
-  platform::Log::Error("db_connection_string: " + path);
+  // Said on every read, not a fault: debug level.
+  platform::Log::Debug("db_connection_string: " + path);
   std::string text;
   if (path.empty() || !std::filesystem::is_regular_file(path) || !platform::ReadFile(path, text)) {
     platform::Log::Error("File not exist");
@@ -72,7 +73,7 @@ std::optional<CharacterDataJson> SaveAndLoadData::ReadJson(const std::string& na
 void SaveAndLoadData::SaveJson(const std::string& name, const CharacterDataJson& record) {
   const std::string path = PathFor(name);
   connectionString = path;
-  platform::Log::Error(path);
+  platform::Log::Debug(path);
   if (path.empty()) {
     platform::Log::Error("Refused to save a hairstyle under the name \"" + name + "\"");
     throw std::runtime_error("not a plain record name: " + name);

@@ -72,10 +72,13 @@ TEST_F(SaveAndLoadDataTest, ReadingAMissingOrBrokenFileLogsFileNotExist) {
   std::ofstream(rt.dataDir() / "Default_char8.txt") << "{\"CharacterNo\":";
   EXPECT_FALSE(reader.ReadJson("Default_char8"));
   EXPECT_EQ(rt.CountLogged("File not exist"), 2);
+  // The failure is an error; the path said on every read is a debug line.
   for (const auto& line : rt.logs()) {
-    if (line.text.find("File not exist") != std::string::npos ||
-        line.text.find("db_connection_string") != std::string::npos) {
+    if (line.text.find("File not exist") != std::string::npos) {
       EXPECT_EQ(line.level, platform::LogLevel::Error);
+    }
+    if (line.text.find("db_connection_string") != std::string::npos) {
+      EXPECT_EQ(line.level, platform::LogLevel::Debug);
     }
   }
 }

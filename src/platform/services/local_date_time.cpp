@@ -11,7 +11,7 @@ std::string LocalDateTime::Format(std::int64_t unixSeconds) {
   const time_t t = static_cast<time_t>(unixSeconds);
   tm local{};
   if (!localtime_r(&t, &local)) return "";
-  char buf[32];
+  char buf[80];  // room for any int in every field, so nothing is ever cut
   std::snprintf(buf, sizeof buf, "%02d/%02d/%04d %02d:%02d:%02d", local.tm_mon + 1, local.tm_mday,
                 local.tm_year + 1900, local.tm_hour, local.tm_min, local.tm_sec);
   return buf;
