@@ -346,6 +346,50 @@ inline std::string SalonMusic(int i) {
 }  // 1..4
 inline constexpr const char* kMiniGameMusic = "Music/MiniGame";
 
+// ---- Photo booth and gallery. ---------------------------------------------------------------
+// Backdrops "Photo/bg0" .. "Photo/bg10" (named after their items) and their row buttons.
+inline constexpr int kPhotoBackgroundCount = 11;
+inline std::string PhotoBackgroundName(int n) {
+  return "bg" + std::to_string(n);
+}
+inline std::string PhotoBackground(int n) {
+  return "Photo/" + PhotoBackgroundName(n);
+}
+inline std::string PhotoBackgroundButton(int n) {
+  return "UI/Photo/Button_" + PhotoBackgroundName(n);
+}
+inline constexpr const char* kPhotoCamera = "UI/Photo/Camera";
+inline constexpr const char* kPhotoOk = "UI/Photo/OK";
+inline constexpr const char* kPhotoCancel = "UI/Photo/Cancel";
+inline constexpr const char* kPhotoGallery = "UI/Photo/Gallery";
+inline constexpr const char* kPhotoFrame = "UI/Photo/Frame";    // sliced polaroid frame
+inline constexpr const char* kPhotoShadow = "UI/Photo/Shadow";  // dimmer behind the photo
+inline constexpr const char* kPhotoRow = "UI/Photo/Row";        // the shelf under the row
+inline constexpr const char* kGalleryBackground = "UI/Gallery/Background";
+inline constexpr const char* kGalleryCell = "UI/Gallery/Cell";
+inline constexpr const char* kGalleryStrip = "UI/Gallery/Strip";
+inline constexpr const char* kGallerySave = "UI/Gallery/Save";
+inline constexpr const char* kGalleryShare = "UI/Gallery/Share";
+inline constexpr const char* kGalleryDelete = "UI/Gallery/Delete";
+inline constexpr const char* kGalleryYes = "UI/Gallery/Yes";
+inline constexpr const char* kGalleryNo = "UI/Gallery/No";
+inline constexpr const char* kGalleryConfirm = "UI/Gallery/Confirm";  // "save to pictures?" panel
+inline constexpr const char* kGalleryEmpty = "UI/Gallery/Empty";      // shown with no photos
+inline std::vector<std::string> PhotoAndGalleryPictures() {
+  std::vector<std::string> p;
+  for (int i = 0; i < kPhotoBackgroundCount; ++i) {
+    p.push_back(PhotoBackground(i));
+    p.push_back(PhotoBackgroundButton(i));
+  }
+  for (const char* s :
+       {kPhotoCamera, kPhotoOk, kPhotoCancel, kPhotoGallery, kPhotoFrame, kPhotoShadow, kPhotoRow,
+        kGalleryBackground, kGalleryCell, kGalleryStrip, kGallerySave, kGalleryShare,
+        kGalleryDelete, kGalleryYes, kGalleryNo, kGalleryConfirm, kGalleryEmpty}) {
+    p.push_back(s);
+  }
+  return p;
+}
+
 // Every picture path above (for checks and indexes).
 inline std::vector<std::string> InterfaceAndEffectPictures() {
   std::vector<std::string> p;
@@ -410,6 +454,7 @@ inline std::vector<std::string> InterfaceAndEffectPictures() {
     p.push_back(std::string(kMoreGamesFolder) + "/" + badge);
   p.push_back(kMoreGamesCard);
   for (const char* link : kMoreGamesLinks) p.push_back(MoreGamesLink(link));
+  for (const auto& photo : PhotoAndGalleryPictures()) p.push_back(photo);
   return p;
 }
 

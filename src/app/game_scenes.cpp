@@ -9,10 +9,11 @@
 #include "platform/render/camera.h"
 #include "scenes/clean/clean_scene.h"
 #include "scenes/cut/cut_scene_builder.h"
+#include "scenes/gallery/gallery_scene_builder.h"
 #include "scenes/home/home_scene.h"
 #include "scenes/make_up/make_up_scene_builder.h"
 #include "scenes/more_games/more_games_scene.h"
-#include "scenes/photo_board/photo_placeholder_scene.h"
+#include "scenes/photo/photo_scene_builder.h"
 
 namespace salon {
 
@@ -21,14 +22,14 @@ void RegisterGameScenes(platform::SceneManager& scenes) {
   RegisterCharacterLabScene(scenes);
   RegisterCutScene(scenes);
   RegisterMakeUpScene(scenes);
-  // Until the photo studio is built, next leads to a coming-soon board.
-  RegisterPhotoPlaceholderScene(scenes);
   RegisterHomeScene(scenes);
   RegisterChooseCharScene(scenes);
   RegisterCleanScene(scenes);
   RegisterMatchingGameScene(scenes);
   RegisterMoreGamesScene(scenes);
   RegisterPuzzleScene(scenes);
+  RegisterPhotoScene(scenes);
+  RegisterGalleryScene(scenes);
 }
 
 std::vector<std::string> OpeningPictures(const std::string& scene) {

@@ -1,0 +1,185 @@
+// The photo booth through its buttons: the photo's files for two screen shapes, the first name
+// after installation, a locked backdrop, cancel, the first visit's hand, and leaving home
+// whatever the advertising says.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "photo_scene_fixture.h"
+#include "platform/render/image.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/storage/settings_store.h"
+#include "scenes/photo/photo_album.h"
+#include "services/ads_bridge_script.h"
+#include "support/pixel_probe.h"
+#include "unlock/lock_item_button.h"
+#include "unlock/unlock_popup_manager.h"
+
+namespace {
+
+using namespace platform;
+using photo_test::PhotoSceneFixture;
+using salon::PhotoAlbum;
+namespace fs = std::filesystem;
+
+struct ShotCase {
+  int screenW, screenH;
+  int photoH, smallW, smallH;
+};
+
+class PhotoFilesTest : public ::testing::TestWithParam<ShotCase> {};
+
+TEST_P(PhotoFilesTest, OkWritesTheCroppedPhotoAndItsQuarterThenOpensTheGallery) {
+  const ShotCase c = GetParam();
+  PhotoSceneFixture f(c.screenW, c.screenH);
+  f.OpenPhotoScene();
+  const PhotoAlbum album(f.rt.dataDir());
+  EXPECT_TRUE(fs::is_directory(album.normalFolder())) << "made at the first start";
+  EXPECT_TRUE(fs::is_directory(album.smallFolder()));
+  f.TakePhoto();
+  salon::CaptureScene* capture = f.Capture();
+  EXPECT_EQ(capture->resHeight, PhotoAlbum::RenderHeight(c.screenW, c.screenH));
+  f.Tap(capture->okButton);  // the booth may be gone once the tap is over
+  ASSERT_TRUE(f.WaitForScene(salon::kGallerySceneName));
+  f.FinishWrites();
+  const std::vector<std::string> photos = album.AllPhotos();
+  ASSERT_EQ(photos.size(), 1u);
+  const std::string& name = photos[0];
+
+  // The first photo after installation is number 1; the counter says so too.
+  EXPECT_TRUE(name.size() > 6 && name.compare(name.size() - 6, 6, "_1.png") == 0) << name;
+  EXPECT_EQ(f.rt.settings().GetInt("STT_PHOTO", 0), 1);
+  EXPECT_EQ(PhotoAlbum::List(album.normalFolder()), std::vector<std::string>{name});
+  EXPECT_EQ(PhotoAlbum::List(album.smallFolder()), std::vector<std::string>{name});
+
+  const auto photo = ReadPng(album.NormalFile(name), 3);
+  const auto small = ReadPng(album.SmallFile(name), 3);
+  ASSERT_TRUE(photo && small);
+  EXPECT_EQ(photo->width, 558);
+  EXPECT_EQ(photo->height, c.photoH);
+  EXPECT_EQ(small->width, c.smallW);
+  EXPECT_EQ(small->height, c.smallH);
+  // The small file is the photo scaled down; the photo shows the backdrop and the character,
+  // not an empty render.
+  EXPECT_EQ(small->pixels, ScaleBilinear(*photo, c.smallW, c.smallH).pixels);
+  int changes = 0;
+  for (int y = 1; y < photo->height; y += 7)
+    if (!testing_support::Near(testing_support::PixelAt(*photo, 279, y),
+                               testing_support::PixelAt(*photo, 279, y - 1), 4))
+      ++changes;
+  EXPECT_GT(changes, 5) << "the middle column of the photo crosses hair, face and dress";
+  EXPECT_TRUE(WritePng(testing_support::ShotPath("photo_" + std::to_string(c.screenW) + "x" +
+                                                 std::to_string(c.screenH) + ".png"),
+                       *photo));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PhotoFilesTest,
+                         ::testing::Values(ShotCase{1080, 2160, 900, 139, 225},
+                                           ShotCase{800, 1280, 892, 139, 223}));
+
+TEST(PhotoSceneTest, TheCaptureMatchesTheCameraRenderAtTheCropRows) {
+  PhotoSceneFixture f(1080, 2160);
+  f.OpenPhotoScene();
+  f.TakePhoto();
+  salon::CaptureScene* capture = f.Capture();
+  const Image& render = capture->screenImage;
+  ASSERT_EQ(render.width, 558);
+  ASSERT_EQ(render.height, 1116);
+  // Rows 116 to 1015 from the bottom are rows 100 to 999 from the top.
+  EXPECT_EQ(capture->tmpTexture1.pixels, render.Crop(0, 100, 558, 900).pixels);
+}
+
+TEST(PhotoSceneTest, ALockedBackdropOpensThePopupAndChangesOnlyOnceUnlocked) {
+  PhotoSceneFixture f;
+  f.OpenPhotoScene();
+  salon::CaptureScene* capture = f.Capture();
+  salon::LockItemButton* space = capture->backgroundButtons.at(4).get();
+  ASSERT_EQ(space->gameObject()->name(), "bg4");
+  ASSERT_TRUE(space->isLockedItem);
+  auto* backdrop = capture->MainBackground->GetComponent<SpriteRenderer>();
+  const SpriteRef before = backdrop->sprite;
+  const testing_support::Rgb skyBefore = testing_support::PixelAt(f.render.RenderFrame(), 60, 300);
+
+  f.Tap(space->gameObject());
+  EXPECT_TRUE(capture->unlockPopup->isOpen());
+  EXPECT_EQ(salon::GlobalValue::currentItemToUnlock, "bg4");
+  EXPECT_EQ(backdrop->sprite, before);
+
+  // The popup's video: watched to the end, the lock opens and the popup closes.
+  f.Tap(capture->unlockPopup->videoButton);
+  ASSERT_TRUE(f.rt.RunUntil([&] {
+    AdNetwork::Flush();
+    return !space->isLockedItem && !capture->unlockPopup->isOpen();
+  }));
+  f.rt.RunSeconds(1.0f);
+  EXPECT_EQ(backdrop->sprite, before) << "unlocking alone does not change the backdrop";
+
+  f.Tap(space->gameObject());
+  EXPECT_NE(backdrop->sprite, before);
+  EXPECT_FLOAT_EQ(space->transform()->localScale().x, salon::CaptureScene::kChosenScale);
+  EXPECT_FLOAT_EQ(capture->backgroundButtons.at(0)->transform()->localScale().x, 1.0f);
+  const testing_support::Rgb skyAfter = testing_support::PixelAt(f.render.RenderFrame(), 60, 300);
+  EXPECT_LT(testing_support::Brightness(skyAfter), testing_support::Brightness(skyBefore) - 200)
+      << "the night sky of space replaces the park's day";
+}
+
+TEST(PhotoSceneTest, CancelPutsThePhotoAwayAndKeepsNothing) {
+  PhotoSceneFixture f;
+  f.OpenPhotoScene();
+  f.TakePhoto();
+  salon::CaptureScene* capture = f.Capture();
+  EXPECT_FALSE(salon::GlobalValue::CanTouchPlayerForAnim);
+  f.Tap(capture->cancelButton);
+  f.rt.RunSeconds(1.2f);
+  EXPECT_TRUE(salon::GlobalValue::CanTouchPlayerForAnim);
+  EXPECT_FALSE(capture->imgShadow->activeSelf());
+  EXPECT_GT(RectTransform::Of(capture->BaseSprite.get())->anchoredPosition().x, 1000.0f);
+  EXPECT_TRUE(capture->captureButton->selfButton->interactable);
+  f.FinishWrites();
+  EXPECT_TRUE(PhotoAlbum(f.rt.dataDir()).AllPhotos().empty());
+  EXPECT_EQ(f.Active(), salon::kPhotoSceneName);
+}
+
+TEST(PhotoSceneTest, TheHandShowsOnTheFirstVisitOnly) {
+  PhotoSceneFixture f;
+  f.OpenPhotoScene();
+  ASSERT_TRUE(f.Capture()->hand);
+  EXPECT_TRUE(f.Capture()->hand->activeSelf());
+  EXPECT_EQ(f.rt.settings().GetInt("PhoToScene", 0), 1);
+  f.OpenPhotoScene();
+  ASSERT_TRUE(f.Capture()->hand);
+  EXPECT_FALSE(f.Capture()->hand->activeSelf());
+}
+
+TEST(PhotoSceneTest, HomeWithoutAnyAdvertisementStillLoadsHome) {
+  PhotoSceneFixture f(1080, 1920, /*fillRate=*/0);
+  f.OpenPhotoScene();
+  f.Tap(f.Capture()->homeButton);
+  EXPECT_TRUE(f.WaitForScene("HomeScene"));
+}
+
+class InterstitialOutcomeTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(InterstitialOutcomeTest, EveryOutcomeOfTheAdvertisementLeadsHomeOnce) {
+  PhotoSceneFixture f;
+  int homeLoads = 0;
+  f.rt.scenes().RegisterScene("HomeScene", [&](Scene&) { ++homeLoads; });
+  f.OpenPhotoScene();
+  salon::AdsBridgeScript* bridge = salon::AdsBridgeScript::instance.get();
+  ASSERT_NE(bridge, nullptr);
+  salon::CaptureScene* capture = f.Capture();
+  capture->HomeClick(nullptr);
+  // The outcome arrives before the advertisement itself reports anything.
+  Event<>* outcomes[] = {&bridge->OnSuccessfulWatchAds, &bridge->OnCanceledWatchAds,
+                         &bridge->OnNoInternet, &bridge->OnNoAdsAvaiable};
+  (*outcomes[GetParam()])();
+  ASSERT_TRUE(f.WaitForScene("HomeScene"));
+  f.rt.RunFrames(30);
+  AdNetwork::Flush();
+  f.rt.RunFrames(30);
+  EXPECT_EQ(homeLoads, 1) << "the advertisement's own report later loads nothing more";
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, InterstitialOutcomeTest, ::testing::Range(0, 4));
+
+}  // namespace
