@@ -77,6 +77,31 @@ INSTANTIATE_TEST_SUITE_P(Screens, PhotoFilesTest,
                          ::testing::Values(ShotCase{1080, 2160, 900, 139, 225},
                                            ShotCase{800, 1280, 892, 139, 223}));
 
+TEST(PhotoSceneTest, KeepingAPhotoBeyondFiftyRemovesTheOldestWithBothItsFiles) {
+  PhotoSceneFixture f;
+  const PhotoAlbum album(f.rt.dataDir());
+  const Image tiny(4, 4, 3);
+  for (int i = 1; i <= 50; ++i) {
+    const std::string name = PhotoAlbum::PhotoName(100LL * i, i);
+    ASSERT_TRUE(WritePng(album.NormalFile(name), tiny));
+    ASSERT_TRUE(WritePng(album.SmallFile(name), tiny));
+  }
+  f.rt.settings().SetInt("STT_PHOTO", 50);
+  f.OpenPhotoScene();
+  f.TakePhoto();
+  f.Tap(f.Capture()->okButton);
+  ASSERT_TRUE(f.WaitForScene(salon::kGallerySceneName));
+  f.FinishWrites();
+  const std::vector<std::string> photos = album.AllPhotos();
+  ASSERT_EQ(photos.size(), 50u);
+  EXPECT_EQ(photos.front(), "200_2.png");
+  EXPECT_TRUE(photos.back().size() > 7 &&
+              photos.back().compare(photos.back().size() - 7, 7, "_51.png") == 0)
+      << photos.back();
+  EXPECT_FALSE(fs::exists(album.NormalFile("100_1.png")));
+  EXPECT_FALSE(fs::exists(album.SmallFile("100_1.png")));
+}
+
 TEST(PhotoSceneTest, TheCaptureMatchesTheCameraRenderAtTheCropRows) {
   PhotoSceneFixture f(1080, 2160);
   f.OpenPhotoScene();
