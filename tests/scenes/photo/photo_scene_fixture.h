@@ -63,8 +63,11 @@ class PhotoSceneFixture {
 
   std::string Active() { return rt.scenes().GetActiveScene()->name(); }
 
+  // Until the scene is loaded and its objects have started.
   bool WaitForScene(const std::string& name, int maxFrames = 600) {
-    return rt.RunUntil([&] { return Active() == name && SceneReady(); }, maxFrames);
+    if (!rt.RunUntil([&] { return Active() == name && SceneReady(); }, maxFrames)) return false;
+    rt.RunFrames(2);
+    return Active() == name;
   }
   bool SceneReady() {
     if (Active() == salon::kPhotoSceneName) return Capture() != nullptr;
