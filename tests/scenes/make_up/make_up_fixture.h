@@ -1,5 +1,5 @@
 // The dressing room as the game loads it, headless: the local ad network with instant loads, a
-// stand-in cut scene to go back to, the coming-soon photo board to go on to, and taps through
+// stand-in cut scene to go back to, the photo booth to go on to, and taps through
 // the pointer at a button's or an accessory's place on screen.
 #pragma once
 
@@ -21,7 +21,7 @@
 #include "scenes/make_up/decor_item_popup.h"
 #include "scenes/make_up/make_up_controller.h"
 #include "scenes/make_up/make_up_scene_builder.h"
-#include "scenes/photo_board/photo_placeholder_scene.h"
+#include "scenes/photo/photo_scene_builder.h"
 #include "support/test_runtime.h"
 
 namespace make_up_test {
@@ -41,7 +41,7 @@ class MakeUpFixture : public ::testing::Test {
     platform::AdNetwork::SetSettings(s);
     platform::Network::SetReachableOverride(1);
     RegisterMakeUpScene(rt.scenes());
-    RegisterPhotoPlaceholderScene(rt.scenes());
+    RegisterPhotoScene(rt.scenes());
     rt.scenes().RegisterScene("CutScene", [](platform::Scene&) { GameObject::Create("CutRoom"); });
   }
   void TearDown() override {

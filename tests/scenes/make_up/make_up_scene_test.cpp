@@ -5,6 +5,7 @@
 #include "platform/ui/ui_image.h"
 #include "scenes/make_up/make_up_fixture.h"
 #include "scenes/make_up/make_up_items.h"
+#include "scenes/photo/capture_scene.h"
 #include "unlock/lock_item_info.h"
 #include "unlock/lock_item_manager.h"
 #include "unlock/unlock_popup_manager.h"
@@ -229,13 +230,13 @@ TEST_F(MakeUpSceneTest, NewBadgesShowUntilTheSceneIsEnteredAgainAfterTheKindWasO
   EXPECT_FALSE(Record("flower7")->isNewItem);
 }
 
-TEST_F(MakeUpSceneTest, BackLeadsToTheCutSceneAndNextToThePhotoBoardWithTheChoices) {
+TEST_F(MakeUpSceneTest, BackLeadsToTheCutSceneAndNextToThePhotoBoothWithTheChoices) {
   Open("char2");
   Choose("glasses", "glasses1");
   Tap(c()->nextBtn->gameObject(), 0.1f);
   rt.RunFrames(5);
   EXPECT_FALSE(MakeUpController::instance);
-  EXPECT_NE(platform::FindObjectOfType<PhotoPlaceholder>(), nullptr);
+  EXPECT_NE(platform::FindObjectOfType<CaptureScene>(), nullptr);
   EXPECT_TRUE(rt.Logged("glasses1"));
   // The glasses travel with the character.
   EXPECT_NE(CharScripts::instance->AccessoriesRoot->transform()->Find("glassesz"), nullptr);
