@@ -7,6 +7,7 @@
 #include "app/scene_controller.h"
 #include "app/ui_button_tavvo.h"
 #include "app/ui_kit.h"
+#include "character/char_scripts.h"
 #include "platform/core/input_state.h"
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
@@ -61,7 +62,7 @@ void GalleryController::Start() {
   if (!showImage)
     if (GameObject* go = GameObject::Find("Image"))
       showImage = go->GetComponent<platform::UIImage>();
-  if (GameObject* go = GameObject::Find("CharScripts")) Chars = go;
+  if (CharScripts::instance) Chars = CharScripts::instance->gameObject();
   if (!picturesFolder) picturesFolder = platform::PicturesFolder;
   InitPageViewItem();
 
@@ -214,17 +215,16 @@ void GalleryController::ShowLarge(const platform::Image& photo) {
 void GalleryController::BackClick(platform::AudioClipRef click) {
   ui::PlayClick(click);
   StopAllRoutines();
-  if (Chars) {
-    platform::Vector3 p = Chars->transform()->position();
-    p.x += kCharScriptsShift;
-    Chars->transform()->SetPosition(p);
-  }
+  UndoBoothShift();
   LoadSalonScene("PhotoScene");
 }
 
 void GalleryController::HomeClick(platform::AudioClipRef click) {
   ui::PlayClick(click);
   StopAllRoutines();
+  // The character that lives on across scenes would otherwise stay 500 units to the left and
+  // fly in from there when the next visit makes its new character.
+  if (!GlobalValue::openPicture) UndoBoothShift();
   LoadSalonScene("HomeScene");
 }
 
@@ -291,6 +291,13 @@ void GalleryController::CancelClick(platform::AudioClipRef click) {
   ui::PlayClick(click);
   StopAllRoutines();
   ClosePopup();
+}
+
+void GalleryController::UndoBoothShift() {
+  if (!Chars) return;
+  platform::Vector3 p = Chars->transform()->position();
+  p.x += kCharScriptsShift;
+  Chars->transform()->SetPosition(p);
 }
 
 void GalleryController::ClosePopup() {

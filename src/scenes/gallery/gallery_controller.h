@@ -92,6 +92,8 @@ class GalleryController : public platform::Component {
 
  private:
   void ClosePopup();
+  // The photo booth moved the character out of sight before opening the gallery.
+  void UndoBoothShift();
   void ShowToast(const std::string& text);
   void ShowLarge(const platform::Image& photo);
   std::vector<UIButton_Tavvo*> SevenButtons() const;

@@ -84,7 +84,10 @@ void CaptureScene::Start() {
   if (imgShadow) imgShadow->SetActive(false);
 
   // 6. The character (made here when the scene was opened without one).
-  if (GameObject* go = GameObject::Find("CharScripts")) Chars = go;
+  if (CharScripts::instance)
+    Chars = CharScripts::instance->gameObject();
+  else if (GameObject* go = GameObject::Find("CharScripts"))
+    Chars = go;
   if (CharScripts* chars = CharScripts::instance.get()) {
     if (!chars->myChar && characterStand) {
       if (GlobalValue::sttCHAR.empty()) GlobalValue::sttCHAR = "char1";

@@ -58,11 +58,14 @@ UIButton_Tavvo* Button(platform::Transform* parent, const std::string& name,
 }
 
 void BuildSalonHelpers() {
-  GameObject::Create("TextureManager")->AddComponent<TextureManager>();
+  if (!TextureManager::instance)
+    GameObject::Create("TextureManager")->AddComponent<TextureManager>();
   AddPersistentObjects();
   GameObject::Create("LockItemManager")->AddComponent<LockItemManager>();
   AddSceneServices();
-  GameObject::Create("CharScripts")->AddComponent<CharScripts>();
+  // The character holder lives on from the dressing room; a fresh one when the booth is the
+  // first scene (opened on its own).
+  if (!CharScripts::instance) GameObject::Create("CharScripts")->AddComponent<CharScripts>();
 }
 
 // One background of the row: its picture, the lock badge in its corner.

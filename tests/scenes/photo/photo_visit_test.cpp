@@ -78,6 +78,13 @@ TEST(PhotoVisitTest, BackdropPhotoGalleryAndBackTwiceThenSaveAndDelete) {
   EXPECT_EQ(f.rt.settings().GetInt("STT_PHOTO", 0), 2);
   EXPECT_FALSE(fs::exists(album.NormalFile(newest)));
   EXPECT_TRUE(fs::exists(pictures / "Gallerys" / "My img 1.png")) << "the saved copy stays";
+
+  // Home from the gallery: the character the booth moved out of sight is back in its place.
+  GameObject* chars = GameObject::Find("CharScripts");
+  ASSERT_NE(chars, nullptr);
+  f.Tap(f.Gallery()->homeButton);
+  ASSERT_TRUE(f.WaitForScene("HomeScene"));
+  EXPECT_NEAR(chars->transform()->position().x, 0.0f, 0.01f);
 }
 
 }  // namespace
