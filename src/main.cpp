@@ -31,7 +31,17 @@ struct Flags {
   std::string screenshot;
   std::string frameTimes;
   int frames = -1;
+  int fps = 60;
 };
+
+// The game's scene names, for the help and for a --scene that names none of them.
+std::string SceneList() {
+  platform::SceneManager scenes;
+  salon::RegisterGameScenes(scenes);
+  std::string list;
+  for (const std::string& name : scenes.SceneNames()) list += "    " + name + "\n";
+  return list;
+}
 
 void Usage(FILE* out) {
   std::fprintf(
@@ -45,7 +55,20 @@ void Usage(FILE* out) {
       "  --screenshot FILE     write what the window shows to FILE (PNG)\n"
       "  --frames N            quit after N frames (with --screenshot: when to take it)\n"
       "  --frame-times FILE    write each frame's wall and CPU time in ms to FILE at exit\n"
-      "  --help, --version\n");
+      "  --fps N               at most N frames a second when the display sets no pace\n"
+      "                        (default 60, 0 for no cap)\n"
+      "  --help, --version\n"
+      "scenes:\n%s",
+      SceneList().c_str());
+}
+
+// A whole number from a flag's value, or false when it is not one.
+bool ParseInt(const char* v, int& out) {
+  char* end = nullptr;
+  const long n = std::strtol(v, &end, 10);
+  if (end == v || *end != '\0' || n < -1000000 || n > 1000000) return false;
+  out = static_cast<int>(n);
+  return true;
 }
 
 // Returns 0 to go on, otherwise the exit status + 1.
@@ -71,9 +94,17 @@ int Parse(int argc, char** argv, Flags& f) {
       f.mute = true;
     } else if (a == "--window") {
       const char* v = value("--window");
-      if (!v || std::sscanf(v, "%dx%d", &f.windowW, &f.windowH) != 2 || f.windowW < 64 ||
-          f.windowH < 64) {
-        Usage(stderr);
+      if (!v) return 3;
+      char rest = 0;
+      if (std::sscanf(v, "%dx%d%c", &f.windowW, &f.windowH, &rest) != 2) {
+        std::fprintf(stderr, "--window takes WIDTHxHEIGHT in pixels, like 540x960, not '%s'\n", v);
+        return 3;
+      }
+      if (f.windowW < 64 || f.windowH < 64 || f.windowW > 16384 || f.windowH > 16384) {
+        std::fprintf(stderr,
+                     "--window %s refused: each side must be 64 to 16384 pixels (the game needs "
+                     "room for its buttons)\n",
+                     v);
         return 3;
       }
     } else if (a == "--scene") {
@@ -96,6 +127,14 @@ int Parse(int argc, char** argv, Flags& f) {
       const char* v = value("--frames");
       if (!v) return 3;
       f.frames = std::atoi(v);
+    } else if (a == "--fps") {
+      const char* v = value("--fps");
+      if (!v) return 3;
+      if (!ParseInt(v, f.fps) || f.fps < 0) {
+        std::fprintf(stderr,
+                     "--fps takes a whole number of frames a second (0: no cap), not '%s'\n", v);
+        return 3;
+      }
     } else {
       std::fprintf(stderr, "unknown option '%s'\n", a.c_str());
       Usage(stderr);
@@ -162,6 +201,7 @@ int main(int argc, char** argv) {
   options.frames = flags.frames;
   options.screenshot = flags.screenshot;
   options.frameTimes = flags.frameTimes;
+  options.fps = flags.fps;
   AppHost host(options);
   int status = 1;
   {
@@ -170,7 +210,8 @@ int main(int argc, char** argv) {
     Runtime runtime;
     salon::RegisterGameScenes(runtime.scenes());
     if (!runtime.scenes().HasScene(flags.scene)) {
-      std::fprintf(stderr, "unknown scene '%s'\n", flags.scene.c_str());
+      std::fprintf(stderr, "unknown scene '%s'; the scenes are:\n%s", flags.scene.c_str(),
+                   SceneList().c_str());
       return 2;
     }
     // The first screen's pictures decode on worker threads while SDL makes the window and the

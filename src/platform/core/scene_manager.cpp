@@ -21,6 +21,13 @@ bool SceneManager::HasScene(const std::string& name) const {
   return builders_.count(name) > 0;
 }
 
+std::vector<std::string> SceneManager::SceneNames() const {
+  std::vector<std::string> names;
+  names.reserve(builders_.size());
+  for (const auto& [name, builder] : builders_) names.push_back(name);
+  return names;
+}
+
 AsyncOperationRef SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
   auto op = std::make_shared<AsyncOperation>();
   pending_.push_back(Pending{false, name, mode, op});

@@ -39,6 +39,8 @@ class SceneManager {
 
   void RegisterScene(const std::string& name, Builder builder);
   bool HasScene(const std::string& name) const;
+  // The registered scene names, in alphabetical order.
+  std::vector<std::string> SceneNames() const;
 
   AsyncOperationRef LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
   AsyncOperationRef LoadSceneAsync(const std::string& name,

@@ -11,6 +11,7 @@
 
 #include "platform/core/input_state.h"
 #include "platform/core/log.h"
+#include "platform/host/frame_pacer.h"
 #include "platform/input/event_system.h"
 #include "platform/render/render_system.h"
 #include "platform/storage/settings_store.h"
@@ -19,6 +20,8 @@ namespace platform {
 
 namespace {
 constexpr int kRefWidth = 1080, kRefHeight = 1920;
+// While resting the loop still looks up this often, so a quit asked for elsewhere is seen.
+constexpr int kRestWakeMs = 250;
 
 void FlushSettings() {
   if (SettingsStore* s = SettingsStore::Current()) s->Save();
@@ -99,14 +102,19 @@ bool AppHost::Start(Runtime& runtime) {
     Log::Error(std::string("No window: ") + SDL_GetError());
     return false;
   }
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
+  if (options_.vsync)
+    renderer_ =
+        SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
+  // Without vsync on offer the frame cap alone keeps the pace.
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
   if (!renderer_) {
     Log::Error(std::string("No renderer: ") + SDL_GetError());
     return false;
   }
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) == 0) {
-    Log::Info(std::string("Renderer: ") + info.name);
+    Log::Info(std::string("Renderer: ") + info.name +
+              ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? " (vsync)" : ""));
     finishFrame_ = OffscreenFrameFinish(info.name);
   }
   renderSystem_ = runtime.AddSystem(std::make_unique<RenderSystem>(renderer_));
@@ -236,15 +244,26 @@ int AppHost::Run(Runtime& runtime) {
   int status = 0;
   const int shotFrame = options_.screenshot.empty() ? -1 : std::max(1, options_.frames);
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  auto seconds = [freq] { return static_cast<double>(SDL_GetPerformanceCounter()) / freq; };
+  FramePacer pacer(options_.fps);
   Uint64 last = SDL_GetPerformanceCounter();
   std::vector<FrameTime> frameMs;
   if (!options_.frameTimes.empty() && options_.frames > 0)
     frameMs.reserve(static_cast<size_t>(options_.frames));
+  pacer.Restart(seconds());
   for (int frame = 1; !runtime.quitRequested(); ++frame) {
     const Uint64 frameStart = SDL_GetPerformanceCounter();
     const std::clock_t cpuStart = std::clock();
     SDL_Event e;
     while (SDL_PollEvent(&e)) HandleEvent(runtime, e);
+    if (Resting()) {
+      // Nothing changes on screen while paused: sleep until something happens.
+      if (SDL_WaitEventTimeout(&e, kRestWakeMs)) HandleEvent(runtime, e);
+      last = SDL_GetPerformanceCounter();
+      pacer.Restart(seconds());
+      --frame;
+      continue;
+    }
     UpdateScreen(runtime);
     const Uint64 now = SDL_GetPerformanceCounter();
     const float dt = static_cast<float>(static_cast<double>(now - last) / freq);
@@ -259,6 +278,8 @@ int AppHost::Run(Runtime& runtime) {
       frameMs.push_back({static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / freq * 1e3,
                          static_cast<double>(std::clock() - cpuStart) * 1e3 / CLOCKS_PER_SEC});
     if ((options_.frames >= 0 && frame >= options_.frames) || frame == shotFrame) break;
+    const double wait = pacer.WaitAfterFrame(seconds());
+    if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
   }
   FlushSettings();
   if (!options_.frameTimes.empty() && !WriteFrameTimes(options_.frameTimes, frameMs)) status = 1;

@@ -7,7 +7,9 @@
 // runs one frame with the real frame time, and the frame is presented (or written to a PNG file
 // first when a screenshot was asked for). Losing focus or being minimised pauses game time (time
 // scale 0), reports the pause to the runtime and to `onPause`, and flushes the settings store;
-// quitting flushes it too.
+// quitting flushes it too. The loop rests whenever it can: it presents with vsync where the
+// driver offers it and keeps to `fps` frames a second otherwise, and while paused or minimised
+// it waits for events and draws nothing (a run with a frame count keeps drawing).
 //
 //   HostOptions o; o.windowWidth = 540; o.windowHeight = 960;
 //   AppHost host(o);
@@ -44,6 +46,10 @@ struct HostOptions {
   // the loop ends: one line per frame, wall-clock then processor time of every thread of the
   // process, in milliseconds.
   std::string frameTimes;
+  // Present in step with the display where the driver can.
+  bool vsync = true;
+  // The most frames a second the loop runs (<= 0: as fast as it can).
+  int fps = 60;
 };
 
 // The game area inside an output of w x h pixels: the largest centred rectangle of the
@@ -79,6 +85,8 @@ class AppHost {
   void SetPaused(Runtime& runtime, bool paused);
   Vector2 ToGamePixels(float outputX, float outputY) const;
   bool WriteScreenshot();
+  // True while the loop should wait for events instead of drawing.
+  bool Resting() const { return paused_ && options_.frames < 0; }
 
   HostOptions options_;
   SDL_Window* window_ = nullptr;

@@ -94,6 +94,7 @@ void CleanModeScripts::Unsubscribe() {
 
 void CleanModeScripts::OnDestroy() {
   Unsubscribe();
+  SetActiveButton.RemoveAll(this);
   HairSceneHooks::cleanSceneSetActiveTools = nullptr;
   if (isInstance_ && instance.get() == this) instance.reset();
 }
@@ -114,6 +115,9 @@ void CleanModeScripts::OnArrived() {
   GlobalValue::hasReachStablePosition = true;
   if (platform::Settings::GetInt(GlobalValue::HasReachCleanScene, 0) == 0) {
     GlobalValue::isOnTutorialMode = true;
+    // One tap on next would skip the washing lesson for good: it opens once the lesson is over.
+    if (nextBtn) nextBtn->SetInteractable(false);
+    SetActiveButton.Add(this, &CleanModeScripts::OpenNextAfterTutorial);
     SetActiveTools(platform::Settings::GetInt(GlobalValue::CurrentToolStepTutorial, kFirstStep));
     platform::Settings::SetInt(GlobalValue::HasReachCleanScene, 1);
     platform::Settings::Save();
@@ -126,6 +130,10 @@ void CleanModeScripts::OnArrived() {
   if (hoaSen) hoaSen->SetEnabled(true);
   if (platform::Settings::GetInt(GlobalValue::CurrentToolStepTutorial, kFirstStep) <= 5)
     platform::Settings::SetInt(GlobalValue::CurrentToolStepTutorial, kStepAfterCleaning);
+}
+
+void CleanModeScripts::OpenNextAfterTutorial(int step) {
+  if (step >= kStepAfterCleaning && nextBtn) nextBtn->SetInteractable(true);
 }
 
 void CleanModeScripts::SetNavigationPressable(bool on) {

@@ -52,6 +52,8 @@ class CleanModeScripts : public FlowController {
  private:
   void OnArrived();
   void SetNavigationPressable(bool on);
+  // On a first visit: next opens once the broadcast step is past the washing lesson.
+  void OpenNextAfterTutorial(int step);
   // Puts a CreateDirt on every node of the front strands the character grew since the last
   // frame. Once the character shows, the nodes hidden then (hair that may be grown later) are
   // told to stay clean.

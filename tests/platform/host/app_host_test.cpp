@@ -155,6 +155,34 @@ TEST_F(AppHostTest, RunsFramesWritesTheScreenshotAndStopsOnQuit) {
   EXPECT_TRUE(t.runtime().quitRequested());
 }
 
+// Away (without focus, or minimised), the loop sleeps on the event queue and draws nothing; back
+// in front it draws again. `away` 0: never away.
+class AppHostRestTest : public AppHostTest, public ::testing::WithParamInterface<Uint8> {};
+
+Uint32 PushQuit(Uint32, void*) {
+  SDL_Event e{};
+  e.type = SDL_QUIT;
+  SDL_PushEvent(&e);
+  return 0;
+}
+
+TEST_P(AppHostRestTest, AwayTheLoopWaitsForEventsAndDrawsNothing) {
+  Start();
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER), 0);
+  const Uint8 away = GetParam();
+  if (away != 0) Send(Window(away));
+  SDL_AddTimer(200, PushQuit, nullptr);
+  EXPECT_EQ(host->Run(t.runtime()), 0);
+  if (away != 0)
+    EXPECT_EQ(t.runtime().time().frameCount, 0) << "nothing drawn while away";
+  else
+    EXPECT_GT(t.runtime().time().frameCount, 3) << "frames run while in front";
+}
+
+INSTANTIATE_TEST_SUITE_P(States, AppHostRestTest,
+                         ::testing::Values(Uint8{0}, Uint8{SDL_WINDOWEVENT_FOCUS_LOST},
+                                           Uint8{SDL_WINDOWEVENT_MINIMIZED}));
+
 TEST_F(AppHostTest, AFailedScreenshotIsReportedAsAFailure) {
   ASSERT_TRUE(WriteFileAtomic(t.dataDir() / "file", "x"));
   HostOptions o;

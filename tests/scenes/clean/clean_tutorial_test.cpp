@@ -68,6 +68,11 @@ TEST_F(CleanTutorialTest, FirstVisitLeadsToolByToolThenASecondVisitFreesEveryToo
   ASSERT_TRUE(GlobalValue::isOnTutorialMode);
   ASSERT_GE(CharScripts::instance->ListMyRope.size(), 30u);
 
+  // Next waits for the end of the tutorial: a tap on it now leaves nobody's room.
+  EXPECT_FALSE(Pressable("BtnNext"));
+  Tap("BtnNext");
+  ASSERT_EQ(rt.scenes().GetActiveScene()->name(), "CleanScene");
+
   // 1: soap.
   ExpectOnlyPressable("Tool_Soap");
   EXPECT_FALSE(Shower()->boxCollider->enabled());
@@ -92,6 +97,7 @@ TEST_F(CleanTutorialTest, FirstVisitLeadsToolByToolThenASecondVisitFreesEveryToo
   EXPECT_EQ(SavedStep(), 4);
 
   // 4: dryer; the step moves on when the dryer is let go.
+  EXPECT_FALSE(Pressable("BtnNext"));
   ExpectOnlyPressable("Tool_Wind");
   Tap("Tool_Wind");
   Stroke({-0.8f, 1.4f}, {0.8f, 1.2f}, 30);
@@ -104,6 +110,7 @@ TEST_F(CleanTutorialTest, FirstVisitLeadsToolByToolThenASecondVisitFreesEveryToo
   EXPECT_EQ(SavedStep(), 6);
   EXPECT_EQ(PressableTools(), kBarTools);
   EXPECT_TRUE(Shower()->boxCollider->enabled());
+  EXPECT_TRUE(Pressable("BtnNext")) << "the tutorial is over: next opens";
 
   // The step only ever rose on the way, one tool at a time.
   EXPECT_EQ(steps, (std::vector<int>{1, 2, 3, 4, 5, 6}));
