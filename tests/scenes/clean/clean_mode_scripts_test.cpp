@@ -185,10 +185,14 @@ TEST_P(LeavingTheRoomTest, TheSwitchIsCoveredByTheFadeLikeEveryOtherSceneChange)
 
 INSTANTIATE_TEST_SUITE_P(NextAndHome, LeavingTheRoomTest, ::testing::Values("BtnNext", "BtnHome"));
 
-TEST_F(StandInCharacterTest, HomeAndNextArePressableDuringTheFirstVisit) {
+TEST_F(StandInCharacterTest, OnTheFirstVisitHomeIsPressableAndNextWaitsForTheLesson) {
   ArriveAtGirlMark();
   EXPECT_TRUE(Pressable("BtnHome"));
-  EXPECT_TRUE(Pressable("BtnNext"));
+  EXPECT_FALSE(Pressable("BtnNext"));
+  HairSceneHooks::cleanSceneSetActiveTools(5);
+  EXPECT_FALSE(Pressable("BtnNext")) << "the comb is still to come";
+  HairSceneHooks::cleanSceneSetActiveTools(6);
+  EXPECT_TRUE(Pressable("BtnNext")) << "the washing lesson is over";
 }
 
 TEST_F(StandInCharacterTest, HairToolReportsReachTheRoomOnlyWhileItIsLoaded) {
