@@ -43,6 +43,11 @@ function(salon_test name)
   if(ARG_LABEL)
     set(label_property LABELS ${ARG_LABEL})
   endif()
+  # Crash tests time their kills against the writes they interrupt: they run alone, so a busy
+  # machine does not move the writes out of the window the kills aim at.
+  if(ARG_LABEL STREQUAL "crash")
+    list(APPEND label_property RUN_SERIAL TRUE)
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE SALON_CONTENT_DIR="${SALON_CONTENT_DIR}"
