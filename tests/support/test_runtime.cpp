@@ -16,7 +16,10 @@ TestRuntime::TestRuntime(Options options) : options_(options) {
   Resources::SetRoot(SALON_CONTENT_DIR);
 #endif
   Log::SetEcho(options_.echoLog);
-  sinkId_ = Log::AddSink([this](LogLevel l, const std::string& t) { logs_.push_back({l, t}); });
+  sinkId_ = Log::AddSink([this](LogLevel l, const std::string& t) {
+    std::lock_guard<std::mutex> lock(logsMutex_);
+    logs_.push_back({l, t});
+  });
   settings_ = std::make_unique<SettingsStore>(dataDir_ / "settings.json");
   SettingsStore::SetCurrent(settings_.get());
   RuntimeConfig cfg;
@@ -105,7 +108,18 @@ bool TestRuntime::Logged(const std::string& fragment) const {
   return CountLogged(fragment) > 0;
 }
 
+std::vector<TestRuntime::LogLine> TestRuntime::logs() const {
+  std::lock_guard<std::mutex> lock(logsMutex_);
+  return logs_;
+}
+
+void TestRuntime::ClearLogs() {
+  std::lock_guard<std::mutex> lock(logsMutex_);
+  logs_.clear();
+}
+
 int TestRuntime::CountLogged(const std::string& fragment) const {
+  std::lock_guard<std::mutex> lock(logsMutex_);
   int n = 0;
   for (auto& l : logs_) n += l.text.find(fragment) != std::string::npos ? 1 : 0;
   return n;

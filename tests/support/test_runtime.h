@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -64,16 +65,19 @@ class TestRuntime {
     LogLevel level;
     std::string text;
   };
-  const std::vector<LogLine>& logs() const { return logs_; }
+  // Lines arrive from worker threads too (analytics, downloads): reads take a copy under the
+  // lock, so a line logged meanwhile never moves the list under a reader.
+  std::vector<LogLine> logs() const;
   bool Logged(const std::string& fragment) const;
   int CountLogged(const std::string& fragment) const;
-  void ClearLogs() { logs_.clear(); }
+  void ClearLogs();
 
  private:
   Options options_;
   std::filesystem::path dataDir_;
   std::unique_ptr<SettingsStore> settings_;
   std::unique_ptr<Runtime> runtime_;
+  mutable std::mutex logsMutex_;
   std::vector<LogLine> logs_;
   int sinkId_ = 0;
 };
