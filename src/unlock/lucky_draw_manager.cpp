@@ -29,8 +29,7 @@ void SetPressable(const platform::Ref<platform::Button>& button, bool pressable)
 void LuckyDrawManager::Start() {
   if (spinPanel) {
     spinPanel->transform()->SetLocalEulerAngles({0, 0, 0});
-    tweens_.push_back(
-        Tween::PunchScale(spinPanel->transform(), {0.15f, 0.15f, 0}, 0.3f, 1, 1));
+    tweens_.push_back(Tween::PunchScale(spinPanel->transform(), {0.15f, 0.15f, 0}, 0.3f, 1, 1));
   }
   platform::Ref<LuckyDrawManager> self(this);
   auto bind = [&](const platform::Ref<platform::Button>& button, void (LuckyDrawManager::*fn)()) {
