@@ -135,4 +135,13 @@ void LockItemManager::InitLockedItems() {
   Settings::SetInt(INITIAL_LOCKED_ITEM_KEY, 1);
 }
 
+void LockItemManager::StoreReportedUnlock(const std::string& who) {
+  GlobalValue::itemUnlocked = false;
+  if (LockItemManager* locks = instance.get())
+    locks->UnlockedItem(GlobalValue::currentItemTypeToUnlock, GlobalValue::currentItemToUnlock);
+  else
+    platform::Log::Error(who + ": no lock registry, unlock of " + GlobalValue::currentItemToUnlock +
+                         " not stored");
+}
+
 }  // namespace salon

@@ -43,6 +43,10 @@ class LockItemManager : public platform::Component {
   // A fresh copy of the stored list of that kind (empty when absent, "" or unreadable).
   std::vector<std::string> GetLockedItems(ItemType itemType) const;
   static ItemType GetItemType(const std::string& itemName);
+  // Takes the unlock the popup or a mini game just reported (GlobalValue::itemUnlocked with the
+  // current item and type): clears the flag and stores it through the registry; without a
+  // registry it logs, naming `who`, that the unlock was not stored.
+  static void StoreReportedUnlock(const std::string& who);
   // Removes the first matching name from its kind's list, writes the list and flushes.
   void UnlockedItem(ItemType type, const std::string& itemName);
   // The lucky draw's unlock: as above, and the item is recorded as new for the make-up scene.

@@ -165,12 +165,7 @@ void CutSceneController::Update() {
   if (!GlobalValue::itemUnlocked) return;
   platform::Log::Info("Item Unlocked");
   platform::Log::Info("Tool name: " + GlobalValue::currentItemToUnlock);
-  GlobalValue::itemUnlocked = false;
-  if (LockItemManager* locks = LockItemManager::instance.get())
-    locks->UnlockedItem(GlobalValue::currentItemTypeToUnlock, GlobalValue::currentItemToUnlock);
-  else
-    platform::Log::Error("CutSceneController: no lock registry, unlock of " +
-                         GlobalValue::currentItemToUnlock + " not stored");
+  LockItemManager::StoreReportedUnlock("CutSceneController");
   StartRoutine(UnlockTool(GlobalValue::currentItemToUnlock));
 }
 

@@ -190,12 +190,7 @@ void MakeUpController::Update() {
   platform::Log::Info("Item Unlocked");
   platform::Log::Info("Tool name: " + GlobalValue::currentItemToUnlock);
   platform::Log::Info("Item type: " + ToString(GlobalValue::currentItemTypeToUnlock));
-  GlobalValue::itemUnlocked = false;
-  if (LockItemManager* locks = LockItemManager::instance.get())
-    locks->UnlockedItem(GlobalValue::currentItemTypeToUnlock, GlobalValue::currentItemToUnlock);
-  else
-    platform::Log::Error("MakeUpController: no lock registry, unlock of " +
-                         GlobalValue::currentItemToUnlock + " not stored");
+  LockItemManager::StoreReportedUnlock("MakeUpController");
   StartRoutine(UnlockItem(GlobalValue::currentItemToUnlock, GlobalValue::currentItemTypeToUnlock));
 }
 

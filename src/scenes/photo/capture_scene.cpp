@@ -219,12 +219,7 @@ void CaptureScene::OnUnlockItem() {
   platform::Log::Info("Item Unlocked");
   platform::Log::Info("Tool name: " + GlobalValue::currentItemToUnlock);
   platform::Log::Info("Item type: " + ToString(GlobalValue::currentItemTypeToUnlock));
-  GlobalValue::itemUnlocked = false;
-  if (LockItemManager* locks = LockItemManager::instance.get())
-    locks->UnlockedItem(GlobalValue::currentItemTypeToUnlock, GlobalValue::currentItemToUnlock);
-  else
-    platform::Log::Error("CaptureScene: no lock registry, unlock of " +
-                         GlobalValue::currentItemToUnlock + " not stored");
+  LockItemManager::StoreReportedUnlock("CaptureScene");
   for (auto& button : backgroundButtons)
     if (button && button->gameObject()->name() == GlobalValue::currentItemToUnlock)
       button->PlayUnlockAnim();
