@@ -1,8 +1,6 @@
 #include "services/clock_sync.h"
 
-#include <atomic>
 #include <charconv>
-#include <thread>
 
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
@@ -14,17 +12,6 @@ namespace salon {
 
 using platform::Log;
 
-struct ClockSync::Transfer {
-  std::thread thread;
-  std::atomic<bool> done{false};
-  std::atomic<bool> cancel{false};
-  platform::HttpResponse response;
-  ~Transfer() {
-    cancel = true;
-    if (thread.joinable()) thread.join();
-  }
-};
-
 void ClockSync::Start() {
   if (url.empty()) url = platform::Settings::GetString(kUrlSetting, "");
   if (url.empty()) {
@@ -35,21 +22,15 @@ void ClockSync::Start() {
     if (platform::Runtime* runtime = platform::Runtime::Current())
       clock = &platform::TrustedClock::For(*runtime);
   }
-  transfer_ = std::make_shared<Transfer>();
-  Transfer* t = transfer_.get();
-  t->thread = std::thread([t, address = url] {
-    platform::HttpRequest request;
-    request.url = address;
-    request.maxBytes = 64;
-    request.cancel = &t->cancel;
-    t->response = platform::HttpClient::Get(request);
-    t->done = true;
-  });
+  platform::HttpRequest request;
+  request.url = url;
+  request.maxBytes = 64;
+  transfer_ = std::make_unique<platform::BackgroundFetch>(request);
 }
 
 void ClockSync::Update() {
-  if (finished || !transfer_ || !transfer_->done) return;
-  const platform::HttpResponse response = transfer_->response;
+  if (finished || !transfer_ || !transfer_->done()) return;
+  const platform::HttpResponse response = transfer_->response();
   transfer_.reset();
   finished = true;
   if (!response.Ok()) {

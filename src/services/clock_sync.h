@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/core/component.h"
+#include "platform/services/background_fetch.h"
 
 namespace platform {
 class TrustedClock;
@@ -29,8 +30,7 @@ class ClockSync : public platform::Component {
   void OnDestroy() override;
 
  private:
-  struct Transfer;
-  std::shared_ptr<Transfer> transfer_;
+  std::unique_ptr<platform::BackgroundFetch> transfer_;
 };
 
 }  // namespace salon

@@ -1,7 +1,6 @@
 #include "services/download_zip_resource.h"
 
 #include <charconv>
-#include <thread>
 
 #include "app/persistent_singleton.h"
 #include "platform/core/log.h"
@@ -17,18 +16,6 @@ namespace salon {
 namespace fs = std::filesystem;
 using platform::Log;
 using platform::Settings;
-
-struct DownloadZipResource::Transfer {
-  std::thread thread;
-  std::atomic<bool> done{false};
-  std::atomic<bool> cancel{false};
-  platform::HttpResponse response;
-
-  ~Transfer() {
-    cancel = true;
-    if (thread.joinable()) thread.join();
-  }
-};
 
 namespace {
 
@@ -76,21 +63,13 @@ void DownloadZipResource::DownloadZipFile() {
   StartRoutine(Check());
 }
 
-std::shared_ptr<DownloadZipResource::Transfer> DownloadZipResource::Fetch(const std::string& url,
-                                                                          std::size_t maxBytes,
-                                                                          const fs::path& toFile) {
-  auto transfer = std::make_shared<Transfer>();
-  Transfer* t = transfer.get();
-  t->thread = std::thread([t, url, maxBytes, toFile] {
-    platform::HttpRequest request;
-    request.url = url;
-    request.maxBytes = maxBytes;
-    request.cancel = &t->cancel;
-    t->response = toFile.empty() ? platform::HttpClient::Get(request)
-                                 : platform::HttpClient::GetToFile(request, toFile.string());
-    t->done = true;
-  });
-  return transfer;
+std::unique_ptr<platform::BackgroundFetch> DownloadZipResource::Fetch(const std::string& url,
+                                                                      std::size_t maxBytes,
+                                                                      const fs::path& toFile) {
+  platform::HttpRequest request;
+  request.url = url;
+  request.maxBytes = maxBytes;
+  return std::make_unique<platform::BackgroundFetch>(request, toFile.string());
 }
 
 platform::Routine DownloadZipResource::Check() {
@@ -100,8 +79,8 @@ platform::Routine DownloadZipResource::Check() {
 
   Log::Info("Cheking cross promotion verison...");
   running_ = Fetch(linkVersion, kMaxVersionBytes, {});
-  while (!running_->done) co_await platform::NextFrame{};
-  const platform::HttpResponse version = running_->response;
+  while (!running_->done()) co_await platform::NextFrame{};
+  const platform::HttpResponse version = running_->response();
   running_.reset();
   int remote = 0;
   if (!version.Ok() || !ParseVersion(version.body, remote)) {
@@ -117,8 +96,8 @@ platform::Routine DownloadZipResource::Check() {
     Log::Info("Downloading promotion resource file...");
     const fs::path archive = dataFolder.string() + kArchiveFile;
     running_ = Fetch(linkResource, kMaxArchiveBytes, archive);
-    while (!running_->done) co_await platform::NextFrame{};
-    const platform::HttpResponse download = running_->response;
+    while (!running_->done()) co_await platform::NextFrame{};
+    const platform::HttpResponse download = running_->response();
     running_.reset();
     isChecked = true;
     if (!download.Ok()) {

@@ -9,7 +9,6 @@
 // Transfers run on a worker thread; everything else on the main thread. Persistent singleton.
 #pragma once
 
-#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -17,6 +16,7 @@
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/core/routine.h"
+#include "platform/services/background_fetch.h"
 
 namespace salon {
 
@@ -45,14 +45,13 @@ class DownloadZipResource : public platform::Component {
   void DownloadZipFile();
 
  private:
-  struct Transfer;
   platform::Routine Check();
-  std::shared_ptr<Transfer> Fetch(const std::string& url, std::size_t maxBytes,
-                                  const std::filesystem::path& toFile);
+  std::unique_ptr<platform::BackgroundFetch> Fetch(const std::string& url, std::size_t maxBytes,
+                                                   const std::filesystem::path& toFile);
   void Install(const std::filesystem::path& archive, int remoteVersion);
 
   bool isInstance_ = false;
-  std::shared_ptr<Transfer> running_;
+  std::unique_ptr<platform::BackgroundFetch> running_;
 };
 
 }  // namespace salon
