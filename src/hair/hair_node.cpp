@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "hair/floating_bubble.h"
 #include "hair/hair_math.h"
 #include "hair/hair_node_phys_simulator.h"
 #include "hair/simple_pool.h"
@@ -78,6 +79,18 @@ void HairNode::DespawnBubble() {
   if (!hasBubble) return;
   hasBubble = false;
   if (currentBubble) SimplePool::Despawn(currentBubble.get());
+}
+
+void HairNode::ReleaseBubble() {
+  if (!hasBubble) return;
+  hasBubble = false;
+  platform::GameObject* bubble = currentBubble.get();
+  if (!bubble) return;
+  // A bubble that cannot float (a template without the component) just goes back to the pool.
+  if (auto* floating = bubble->GetComponent<FloatingBubble>())
+    floating->Release();
+  else
+    SimplePool::Despawn(bubble);
 }
 
 void HairNode::RotateHairToTarget(float TargetEulerAngle) {

@@ -61,6 +61,9 @@ class HairNode : public platform::Component {
 
   void SpawnBubble(const platform::PrefabRef& bubbleTransform);
   void DespawnBubble();
+  // The dryer lets the bubble go instead: it floats off from where it is and fades (the node is
+  // free of it at once).
+  void ReleaseBubble();
   void RotateHairToTarget(float TargetEulerAngle);
   void StopUpdateHair() { isOnUpdateHair = false; }
   void EnablePhysic();

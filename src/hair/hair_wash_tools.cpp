@@ -151,7 +151,7 @@ platform::Routine HairController::Coroutine_DestroyBubble() {
   co_await platform::Wait{kBubbleStepSeconds};
   if (!hasBubbleInHair) co_return;
   for (size_t i = 0; i < hairNodeList.size(); ++i) {
-    if (HairNode* node = hairNodeList[i].get()) node->DespawnBubble();
+    if (HairNode* node = hairNodeList[i].get()) node->ReleaseBubble();
     co_await platform::Wait{kBubbleStepSeconds};
   }
   hasBubbleInHair = false;

@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 
+#include "hair/floating_bubble.h"
 #include "hair/hair_controller.h"
 #include "hair/hair_node.h"
 #include "hair/hair_strand_builder.h"
@@ -12,6 +13,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/transform.h"
+#include "platform/physics/rigidbody_2d.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/material.h"
 #include "platform/render/particle_system.h"
@@ -86,6 +88,22 @@ PrefabRef MakeHairDropPrefab(const std::string& name, const std::string& picture
   });
 }
 
+// A soap bubble: tagged "Bubble" so the cut scene's dryer finds it, with a 2D body that stays off
+// while the bubble rides its node and carries it once the dryer blows it off.
+PrefabRef MakeBubblePrefab(const std::string& name, const std::string& picturePath) {
+  auto picture = std::make_shared<LazySprite>();
+  picture->path = picturePath;
+  return platform::MakePrefab(name, [picture](GameObject& go) {
+    go.SetTag(FloatingBubble::kTag);
+    auto* sr = go.AddComponent<platform::SpriteRenderer>();
+    sr->sprite = picture->Get();
+    auto* body = go.AddComponent<platform::Rigidbody2D>();
+    body->SetGravityScale(0);
+    body->SetFreezeRotation(true);
+    go.AddComponent<FloatingBubble>();
+  });
+}
+
 struct StrandEffects {
   std::vector<PrefabRef> bubbles;
   PrefabRef smoke, snow, light;
@@ -110,8 +128,8 @@ const StrandEffects& Effects() {
   static const StrandEffects effects = [] {
     StrandEffects e;
     for (int i = 1; i <= 4; ++i)
-      e.bubbles.push_back(MakePictureEffectPrefab("Bubble" + std::to_string(i),
-                                                  "Effects/Bubble" + std::to_string(i)));
+      e.bubbles.push_back(
+          MakeBubblePrefab("Bubble" + std::to_string(i), "Effects/Bubble" + std::to_string(i)));
     e.smoke = MakePictureEffectPrefab("SmokeParticle", "Effects/Smoke");
     e.snow = MakePictureEffectPrefab("SnowParticle", "Effects/Snow");
     e.light = MakePictureEffectPrefab("LightParticle", "Effects/Light");

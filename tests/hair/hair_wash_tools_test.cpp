@@ -9,7 +9,9 @@
 #include "hair/wind_effect.h"
 #include "hair_tool_stage.h"
 #include "platform/core/engine.h"
+#include "platform/physics/rigidbody_2d.h"
 #include "platform/render/particle_system.h"
+#include "platform/render/sprite_renderer.h"
 #include "support/test_runtime.h"
 
 namespace salon {
@@ -240,6 +242,94 @@ TEST_F(HairWashToolsTest, DryerClearsTheBubblesNodeByNode) {
   EXPECT_EQ(stage.Bubbles(), 0);
   EXPECT_FALSE(hc->hasBubbleInHair);
   stage.Release();
+}
+
+// The dryer frees each node of its bubble at the same moment as before, but the bubble floats off
+// from where it was (up and away from the middle), fades, and only then goes back to the pool;
+// the soap takes it from the pool again as a bubble that rides its node.
+TEST_F(HairWashToolsTest, DryerLetsTheBubblesFloatOffAndFadeBeforeTheyGoBackToThePool) {
+  GlobalValue::CurrentPickedTool = ToolEnum::Tool_Soap;
+  rt.RunFrames(1);
+  stage.Stroke({0, 0.55f}, {0, -0.6f}, 12);
+  stage.Release();
+  ASSERT_EQ(stage.Bubbles(), 11);
+
+  struct Watched {
+    platform::Ref<platform::GameObject> bubble;
+    int releasedFrame = -1;
+    Vector2 releasedAt;
+    bool checkedRise = false, checkedFade = false, checkedBack = false;
+  };
+  std::vector<Watched> watched;
+  for (int i = 0; i < stage.NodeCount(); ++i) {
+    HairNode* node = stage.Node(i);
+    if (!node->hasBubble) continue;
+    platform::GameObject* b = node->currentBubble.get();
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->tag(), "Bubble");
+    auto* body = b->GetComponent<platform::Rigidbody2D>();
+    ASSERT_TRUE(body);
+    EXPECT_FALSE(body->enabled()) << "a riding bubble follows its node, not a body";
+    Watched w;
+    w.bubble = b;
+    watched.push_back(w);
+  }
+
+  GlobalValue::CurrentPickedTool = ToolEnum::Tool_Wind;
+  rt.PointerDownWorld({2.0f, -3.0f});
+  const int frames = static_cast<int>(std::lround(3.0f / rt.frameTime()));
+  for (int f = 0; f < frames; ++f) {
+    rt.RunFrames(1);
+    if (f == 90) stage.Release();  // the bubbles go on floating once the dryer stops
+    for (Watched& w : watched) {
+      platform::GameObject* b = w.bubble.get();
+      ASSERT_TRUE(b);
+      const float age = static_cast<float>(f - w.releasedFrame) * rt.frameTime();
+      if (w.releasedFrame < 0) {
+        if (b->transform()->parent() == nullptr) {
+          w.releasedFrame = f;
+          w.releasedAt = b->transform()->position().xy();
+          EXPECT_TRUE(b->activeSelf());
+          EXPECT_TRUE(b->GetComponent<platform::Rigidbody2D>()->enabled());
+        }
+      } else if (!w.checkedRise && age >= 0.5f) {
+        w.checkedRise = true;
+        const Vector2 at = b->transform()->position().xy();
+        EXPECT_GT(at.y - w.releasedAt.y, 0.3f) << "rises";
+        EXPECT_GT(std::abs(at.x), std::abs(w.releasedAt.x)) << "drifts away from the middle";
+      } else if (!w.checkedFade && age >= 1.3f) {
+        w.checkedFade = true;
+        ASSERT_TRUE(b->activeSelf());
+        const float a = b->GetComponent<platform::SpriteRenderer>()->color.a;
+        EXPECT_GT(a, 0.0f);
+        EXPECT_LT(a, 0.9f) << "fading out";
+      } else if (!w.checkedBack && age >= 1.55f) {
+        w.checkedBack = true;
+        EXPECT_FALSE(b->activeSelf()) << "back in the pool after the fade";
+      }
+    }
+  }
+  EXPECT_EQ(stage.Bubbles(), 0);
+  for (const Watched& w : watched) {
+    EXPECT_GE(w.releasedFrame, 0);
+    EXPECT_TRUE(w.checkedRise && w.checkedFade && w.checkedBack);
+  }
+
+  GlobalValue::CurrentPickedTool = ToolEnum::Tool_Soap;
+  stage.Stroke({0, 0.55f}, {0, -0.6f}, 12);
+  stage.Release();
+  ASSERT_GT(stage.Bubbles(), 0);
+  int reused = 0;
+  for (int i = 0; i < stage.NodeCount(); ++i) {
+    HairNode* node = stage.Node(i);
+    if (!node->hasBubble) continue;
+    platform::GameObject* b = node->currentBubble.get();
+    for (const Watched& w : watched) reused += w.bubble.get() == b ? 1 : 0;
+    EXPECT_EQ(b->transform()->parent(), node->transform());
+    EXPECT_FALSE(b->GetComponent<platform::Rigidbody2D>()->enabled());
+    EXPECT_FLOAT_EQ(b->GetComponent<platform::SpriteRenderer>()->color.a, 1.0f);
+  }
+  EXPECT_GT(reused, 0) << "the pool hands the floated bubbles out again";
 }
 
 TEST(WindParTest, AimsAtTheFaceExceptRightInFrontOfIt) {

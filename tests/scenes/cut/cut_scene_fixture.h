@@ -111,6 +111,33 @@ class CutSceneFixture : public ::testing::Test {
     }
     return {0, 0};
   }
+  // Soap left on the hair from the washing room: a bubble on every other node of the long
+  // strands, up to `atMost` bubbles.
+  static std::vector<platform::Ref<GameObject>> SoapTheHair(size_t atMost) {
+    std::vector<platform::Ref<GameObject>> bubbles;
+    for (auto& hc : CharScripts::instance->ListMyRope) {
+      if (!hc || hc->currentHairNodeQty < 6 || hc->bubbleList.empty()) continue;
+      for (int i = 2; i < hc->currentHairNodeQty && bubbles.size() < atMost; i += 2) {
+        HairNode* node = hc->hairNodeList[static_cast<size_t>(i)].get();
+        node->SpawnBubble(hc->bubbleList[0]);
+        bubbles.emplace_back(node->currentBubble.get());
+      }
+      hc->hasBubbleInHair = true;
+    }
+    return bubbles;
+  }
+  // Holds the picked dryer below and beside the hair for `frames` frames, wiggling a little so
+  // every frame is a move; the finger stays down.
+  void BlowFromBelow(int frames) {
+    const Vector2 mid = MidHair();
+    const Vector2 at{mid.x + 1.5f, mid.y - 1.0f};
+    rt.PointerDownWorld(at);
+    rt.RunFrames(1);
+    for (int f = 0; f < frames; ++f) {
+      rt.PointerMoveWorld({at.x, at.y + 0.01f * static_cast<float>(f % 2)});
+      rt.RunFrames(1);
+    }
+  }
   int TotalHairNodes() const {
     int n = 0;
     for (auto& hc : CharScripts::instance->ListMyRope)

@@ -66,6 +66,31 @@ TEST_F(CutSceneRenderTest, MidStylingAndTheColourBoard) {
   EXPECT_TRUE(platform::WritePng(ShotPath("cut_scene_unlock_popup.png"), render.RenderFrame()));
 }
 
+// Bubbles blown off by the dryer are seen rising over the room, clear of the face.
+TEST_F(CutSceneRenderTest, BubblesBlownOffTheHairRiseInSight) {
+  HeadlessRender render(rt);
+  ASSERT_TRUE(render.ok()) << render.error();
+  ASSERT_NE(Open(true), nullptr);
+  const std::vector<platform::Ref<GameObject>> bubbles = SoapTheHair(16);
+  ASSERT_FALSE(bubbles.empty());
+  OpenAndPick("Tool_Wind2");
+  const platform::Image before = render.RenderFrame();
+  BlowFromBelow(50);
+  const platform::Image after = render.RenderFrame();
+  EXPECT_TRUE(platform::WritePng(ShotPath("cut_scene_dryer_bubbles.png"), after));
+  // The highest floating bubble, now above where any bubble was, is drawn there.
+  GameObject* top = nullptr;
+  for (auto& b : bubbles)
+    if (b && b->activeSelf() && b->transform()->parent() == nullptr &&
+        (!top || b->transform()->position().y > top->transform()->position().y))
+      top = b.get();
+  ASSERT_NE(top, nullptr);
+  const Vector2 px = rt.WorldToPixels(top->transform()->position().xy());
+  EXPECT_GT(Distance(MeanAround(after, px, 5), MeanAround(before, px, 5)), 0.1f);
+  rt.PointerUpWorld(MidHair());
+  rt.RunFrames(2);
+}
+
 TEST_F(CutSceneRenderTest, FirstVisitPointsAtTheThinningScissors) {
   HeadlessRender render(rt);
   ASSERT_TRUE(render.ok()) << render.error();

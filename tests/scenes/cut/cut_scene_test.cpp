@@ -4,6 +4,7 @@
 #include "app/tool_bar_highlight.h"
 #include "hair/texture_manager.h"
 #include "platform/core/time.h"
+#include "platform/physics/rigidbody_2d.h"
 #include "platform/services/ad_overlay.h"
 #include "platform/ui/ui_image.h"
 #include "scenes/clean/clean_scene.h"
@@ -385,6 +386,37 @@ TEST_F(CutSceneTest, TouchMoveWithAnyToolHoldsTheNextButtonUntilTheTouchEnds) {
   rt.PointerUpWorld({at.x + 0.2f, at.y});
   rt.RunFrames(2);
   EXPECT_TRUE(c->navigationButtons[1]->interactable);
+}
+
+// Soap still on the hair when the child comes to the styling room (a wash left without the
+// shower): the dryer blows the bubbles off and they rise out of the picture, as the room's
+// dryer rule turns their gravity upward.
+TEST_F(CutSceneTest, TheDryerBlowsLeftoverSoapBubblesOffAndTheyRise) {
+  Open(true);
+  const std::vector<platform::Ref<GameObject>> bubbles = SoapTheHair(12);
+  ASSERT_GE(bubbles.size(), 6u);
+  std::vector<float> startY;
+  for (auto& b : bubbles) startY.push_back(b->transform()->position().y);
+
+  OpenAndPick("Tool_Wind2");
+  BlowFromBelow(40);
+  int floating = 0, rising = 0;
+  for (size_t i = 0; i < bubbles.size(); ++i) {
+    GameObject* b = bubbles[i].get();
+    ASSERT_TRUE(b);
+    auto* body = b->GetComponent<platform::Rigidbody2D>();
+    ASSERT_TRUE(body);
+    if (b->activeSelf() && b->transform()->parent() == nullptr && body->enabled()) {
+      ++floating;
+      EXPECT_FLOAT_EQ(body->gravityScale(), -0.5f);
+      if (b->transform()->position().y > startY[i] + 0.3f) ++rising;
+    }
+  }
+  EXPECT_GT(floating, 0) << "the blown-off bubbles float";
+  EXPECT_EQ(rising, floating) << "every floating bubble is on its way up";
+  rt.PointerUpWorld(MidHair());
+  rt.RunSeconds(2.0f);
+  for (auto& b : bubbles) EXPECT_FALSE(b && b->activeSelf()) << "faded and back in the pool";
 }
 
 }  // namespace
