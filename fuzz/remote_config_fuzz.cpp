@@ -30,8 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   platform::RemoteConfigClient client(options);
   for (const auto& key : client.Keys())
     if (!client.GetValue(key)) std::abort();
+  // The file, or the copy a damaged one was kept as under a name of its own.
   std::error_code ec;
-  fs::remove(file, ec);
-  fs::remove(folder / "remote_config.json.unreadable", ec);
+  for (const auto& e : fs::directory_iterator(folder, ec)) fs::remove(e.path(), ec);
   return 0;
 }

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
@@ -11,40 +9,18 @@
 #include "platform/render/image.h"
 #include "platform/services/web_link.h"
 #include "platform/storage/data_folder.h"
-#include "platform/storage/json_bounds.h"
 #include "platform/storage/resources.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_image.h"
+#include "services/promotional_wall_text.h"
 
 namespace salon {
 
 namespace fs = std::filesystem;
-using nlohmann::json;
 using platform::Log;
 
 namespace {
-
-// The text of a value: strings as they are, nothing for null or a missing key, other values as
-// their JSON text.
-std::string TextOf(const json& object, const char* key) {
-  const auto it = object.find(key);
-  if (it == object.end() || it->is_null()) return "";
-  if (it->is_string()) return it->get<std::string>();
-  return it->dump();
-}
-
-ItemPromotionalWall Convert(const json& entry) {
-  ItemPromotionalWall item;
-  item.Name = TextOf(entry, "name");
-  Log::Debug("The language: " + item.Name);
-  item.Type = TextOf(entry, "type");
-  item.IconAndroid = TextOf(entry, "icon");
-  item.DownloadAndroid = TextOf(entry, "downloadAndroid");
-  if (item.Name.empty() || item.IconAndroid.empty() || item.DownloadAndroid.empty())
-    Log::Warning("Problem with one of the elements.");
-  return item;
-}
 
 std::string WithoutPng(const std::string& name) {
   const std::string ext = ".png";
@@ -106,62 +82,10 @@ void PromotionalWall::LoadWall() {
     return;
   }
 
-  // A wall is a few levels deep ({"English":{"items":[{"name":...}]}}); a downloaded text nested
-  // far deeper or far larger than any wall is not read at all.
-  std::string tooBig;
-  if (!platform::CheckJsonBounds(text, {kMaxWallBytes, 8}, &tooBig)) {
-    Log::Error("Invalid JSON file: " + tooBig);
-    return;
-  }
-  const json root = json::parse(text, nullptr, false);
-  if (root.is_discarded() || !root.is_object()) {
-    Log::Error("Invalid JSON file");
-    return;
-  }
-  std::string lang = language;
-  if (!root.contains(lang)) {
-    Log::Info("The language: " + lang + " was not found. English is now default.");
-    lang = "English";
-  }
-  if (!root.contains(lang)) {
-    Log::Error("Invalid JSON file");
-    return;
-  }
-  const json& section = root[lang];
-  if (!section.is_object()) {
-    Log::Error("Invalid JSON file: the section '" + lang + "' is not an object");
-    return;
-  }
-  for (const char* key : {"items", "moreGame", "numberOfShownItems"})
-    if (!section.contains(key))
-      Log::Warning("PromotionalWall: the section '" + lang + "' has no '" + key + "'");
-  const json none;
-  const json& items = section.contains("items") ? section["items"] : none;
-  const json& more = section.contains("moreGame") ? section["moreGame"] : none;
-  int n = 0;
-  if (section.contains("numberOfShownItems") && section["numberOfShownItems"].is_number_integer()) {
-    const auto v = section["numberOfShownItems"].get<long long>();
-    n = v < 0 ? 0 : static_cast<int>(std::min<long long>(v, 1 << 20));
-  }
-
-  if (items.is_array() && !items.empty()) {
-    std::vector<ItemPromotionalWall> list;
-    json logged = json::array();
-    for (const json& entry : items) {
-      if (!entry.is_object()) {
-        Log::Warning("PromotionalWall: an entry of '" + lang + "' is not an object; left out");
-        continue;
-      }
-      list.push_back(Convert(entry));
-      logged.push_back({{"Name", list.back().Name},
-                        {"Type", list.back().Type},
-                        {"IconAndroid", list.back().IconAndroid},
-                        {"DownloadAndroid", list.back().DownloadAndroid}});
-    }
-    Log::Debug(logged.dump());
-    AddAllElements(std::move(list), n);
-  }
-  if (more.is_object() && more.contains("name")) AddElement(Convert(more));
+  const std::optional<WallText> wall = ReadWallText(text, language);
+  if (!wall) return;
+  if (!wall->items.empty()) AddAllElements(wall->items, wall->numberOfShownItems);
+  if (wall->moreGame) AddElement(*wall->moreGame);
 }
 
 void PromotionalWall::AddAllElements(std::vector<ItemPromotionalWall> list, int numberOfShownItem) {

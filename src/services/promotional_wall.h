@@ -34,8 +34,6 @@ class PromotionalWall : public platform::Component, public platform::PointerHand
   static constexpr const char* moreGamesFolderPath = "/CrossPromotion";
   // Downloaded pictures larger than this on either side are not decoded.
   static constexpr int kMaxIconSide = 1024;
-  // The largest wall text read (a wall of hundreds of games is a few tens of kilobytes).
-  static constexpr size_t kMaxWallBytes = 4u << 20;
 
   // One entry: a button with a child image "LogoImg", which has a child image "TypeImg" (the
   // badge, inactive in the template).

@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include <cctype>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <system_error>
 #include <utility>
 
@@ -28,6 +30,10 @@ bool IsWebAddress(const std::string& url) {
 // Deeper than any configuration value we serve.
 constexpr int kMaxValueDepth = 32;
 
+// The latest fetch time a kept file may hold: the clock counts nanoseconds in 64 bits, which end
+// in April 2262, so the range ends at the start of 2248 with room for the throttle's interval.
+constexpr std::int64_t kLatestFetchMs = 8'772'796'800'000;  // 2248-01-01 00:00 UTC
+
 std::int64_t ToMs(RemoteConfigClient::Clock::time_point t) {
   return std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count();
 }
@@ -38,8 +44,17 @@ RemoteConfigClient::Clock::time_point FromMs(std::int64_t ms) {
           std::chrono::milliseconds(ms)));
 }
 
-// The server's answer as values; nothing when it is not a JSON object.
-std::optional<Values> ParseAnswer(const std::string& body, std::string& error) {
+std::string Trimmed(const std::string& text) {
+  std::size_t b = 0, e = text.size();
+  while (b < e && std::isspace(static_cast<unsigned char>(text[b]))) ++b;
+  while (e > b && std::isspace(static_cast<unsigned char>(text[e - 1]))) --e;
+  return text.substr(b, e - b);
+}
+
+}  // namespace
+
+std::optional<std::map<std::string, std::string>> ParseRemoteConfigAnswer(const std::string& body,
+                                                                          std::string& error) {
   // Each value's text is printed by a walk of its tree, so the nesting is bounded first.
   if (!CheckJsonBounds(body, {body.size(), kMaxValueDepth}, &error)) return std::nullopt;
   Json doc = Json::parse(body, nullptr, false);
@@ -51,20 +66,11 @@ std::optional<Values> ParseAnswer(const std::string& body, std::string& error) {
     error = "the answer is not a JSON object";
     return std::nullopt;
   }
-  Values values;
+  std::map<std::string, std::string> values;
   for (auto it = doc.begin(); it != doc.end(); ++it)
     values[it.key()] = it->is_string() ? it->get<std::string>() : it->dump();
   return values;
 }
-
-std::string Trimmed(const std::string& text) {
-  std::size_t b = 0, e = text.size();
-  while (b < e && std::isspace(static_cast<unsigned char>(text[b]))) ++b;
-  while (e > b && std::isspace(static_cast<unsigned char>(text[e - 1]))) --e;
-  return text.substr(b, e - b);
-}
-
-}  // namespace
 
 RemoteConfigClient::RemoteConfigClient(Options options) : options_(std::move(options)) {
   LoadStore();
@@ -94,22 +100,27 @@ void RemoteConfigClient::LoadStore() {
     Log::Error("Remote configuration: '" + options_.storeFile.string() + "' could not be read");
     return;
   }
-  // {"activated":{"key":"text"},"fetchTime":ms}; a time outside 1970 to 2300 is not one we wrote.
+  // {"activated":{"key":"text"},"fetchTime":ms}; a time outside 1970 to 2248 is not one we wrote.
   Json doc = CheckJsonBounds(text, {text.size(), 2}) ? Json::parse(text, nullptr, false) : Json();
   const bool ok = doc.is_object() && doc.contains("activated") && doc["activated"].is_object() &&
                   (!doc.contains("fetchTime") ||
                    (doc["fetchTime"].is_number_integer() && doc["fetchTime"].get<double>() >= 0 &&
-                    doc["fetchTime"].get<double>() < 1.05e13));
+                    doc["fetchTime"].get<double>() < static_cast<double>(kLatestFetchMs)));
   bool allText = ok;
   if (ok)
     for (const auto& v : doc["activated"]) allText = allText && v.is_string();
   if (!allText) {
-    // Kept aside rather than lost; the next activation writes a fresh file.
-    std::filesystem::path aside = options_.storeFile;
-    aside += ".unreadable";
-    std::filesystem::rename(options_.storeFile, aside, ec);
-    Log::Error("Remote configuration: '" + options_.storeFile.string() +
-               "' is damaged; moved aside, the shipped defaults are used until the next fetch");
+    // Kept aside under a name of its own rather than lost (a later damaged file does not replace
+    // it); the next activation writes a fresh file.
+    std::filesystem::path aside;
+    if (KeepAsideUnderUniqueName(options_.storeFile, "unreadable", aside))
+      Log::Error("Remote configuration: '" + options_.storeFile.string() +
+                 "' is damaged; kept as '" + aside.string() +
+                 "', the shipped defaults are used until the next fetch");
+    else
+      Log::Error("Remote configuration: '" + options_.storeFile.string() +
+                 "' is damaged and could not be moved aside (" + std::strerror(errno) +
+                 "); the shipped defaults are used until the next fetch");
     return;
   }
   for (auto it = doc["activated"].begin(); it != doc["activated"].end(); ++it)
@@ -158,7 +169,7 @@ void RemoteConfigClient::RunFetch() {
 
   std::string error = response.error;
   std::optional<Values> values;
-  if (response.Ok()) values = ParseAnswer(response.body, error);
+  if (response.Ok()) values = ParseRemoteConfigAnswer(response.body, error);
   const Clock::time_point now = Now();
 
   std::lock_guard<std::mutex> lock(mutex_);

@@ -111,6 +111,12 @@ class RemoteConfigClient {
   std::thread worker_;
 };
 
+// The server's answer as values: each member of a JSON object, a string member as it is and any
+// other as its JSON text. Nothing (with `error` saying why) for any other text, or one nested
+// deeper than a configuration value is.
+std::optional<std::map<std::string, std::string>> ParseRemoteConfigAnswer(const std::string& body,
+                                                                          std::string& error);
+
 // Reading value texts the way the game's look-ups do; nothing when the text does not parse.
 std::optional<bool> ParseConfigBool(const std::string& text);
 std::optional<int> ParseConfigInt(const std::string& text);

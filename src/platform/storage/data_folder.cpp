@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -141,6 +142,29 @@ void DataFolder::Set(const fs::path& folder) {
   std::lock_guard<std::mutex> lock(gMutex);
   gFolder = folder;
   gResolved = true;
+}
+
+bool KeepAsideUnderUniqueName(const fs::path& file, const std::string& word, fs::path& aside) {
+  const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
+                         std::chrono::system_clock::now().time_since_epoch())
+                         .count();
+  for (int n = 0; n < 1000; ++n) {
+    aside = file;
+    aside += "." + word + "-" + std::to_string(stamp) + "-" + std::to_string(::getpid()) +
+             (n ? "-" + std::to_string(n) : "");
+    // A hard link never replaces an existing name, so no earlier damaged file is lost.
+    if (::link(file.c_str(), aside.c_str()) == 0) {
+      if (::unlink(file.c_str()) == 0) return true;
+      ::unlink(aside.c_str());
+      return false;
+    }
+    if (errno == EEXIST) continue;
+    // No hard links on this file system: rename to a name that is not taken.
+    std::error_code ec;
+    if (fs::exists(aside, ec)) continue;
+    return ::rename(file.c_str(), aside.c_str()) == 0;
+  }
+  return false;
 }
 
 fs::path TemporaryNameFor(const fs::path& file) {

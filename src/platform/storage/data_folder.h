@@ -52,6 +52,11 @@ bool WriteNewFileDurably(const std::filesystem::path& file, const std::string& b
                          std::string* why = nullptr);
 // Flushes a folder's entries (renames, new files) to disk.
 bool SyncFolder(const std::filesystem::path& folder, std::string* why = nullptr);
+// Moves a damaged file out of the way under "<file>.<word>-<seconds>-<process>[-n]", a name no
+// earlier kept file has, so a second fault never overwrites the first one's bytes. False (errno
+// says why) when the file could not be moved; it is then where it was.
+bool KeepAsideUnderUniqueName(const std::filesystem::path& file, const std::string& word,
+                              std::filesystem::path& aside);
 // A fresh temporary name beside `file` ("<file>.tmp-<process>-<n>").
 std::filesystem::path TemporaryNameFor(const std::filesystem::path& file);
 // Whether a file name is one of those temporaries (or the older fixed "<file>.tmp").

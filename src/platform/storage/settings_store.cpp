@@ -87,34 +87,11 @@ void SettingsStore::Open(fs::path file) {
   Recover(decoded);
 }
 
-bool SettingsStore::KeepAside(const fs::path& file, fs::path& aside) {
-  const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                         std::chrono::system_clock::now().time_since_epoch())
-                         .count();
-  for (int n = 0; n < 1000; ++n) {
-    aside = file;
-    aside += ".broken-" + std::to_string(stamp) + "-" + std::to_string(::getpid()) +
-             (n ? "-" + std::to_string(n) : "");
-    // A hard link never replaces an existing name, so no earlier damaged file is lost.
-    if (::link(file.c_str(), aside.c_str()) == 0) {
-      if (::unlink(file.c_str()) == 0) return true;
-      ::unlink(aside.c_str());
-      return false;
-    }
-    if (errno == EEXIST) continue;
-    // No hard links on this file system: rename to a name that is not taken.
-    std::error_code ec;
-    if (fs::exists(aside, ec)) continue;
-    return ::rename(file.c_str(), aside.c_str()) == 0;
-  }
-  return false;
-}
-
 void SettingsStore::Recover(const settings_file::Decoded& damaged) {
   Log::Error("Settings file '" + file_.string() + "' is damaged, partly unreadable (" +
              damaged.problem + ")");
   fs::path aside;
-  if (KeepAside(file_, aside)) {
+  if (KeepAsideUnderUniqueName(file_, "broken", aside)) {
     Log::Error("The damaged settings file is kept as '" + aside.string() + "'");
   } else {
     writable_ = false;
@@ -130,7 +107,7 @@ void SettingsStore::Recover(const settings_file::Decoded& damaged) {
     base = settings_file::Decode(good);
     if (!base.intact) {
       fs::path goodAside;
-      if (writable_ && KeepAside(goodFile(), goodAside))
+      if (writable_ && KeepAsideUnderUniqueName(goodFile(), "broken", goodAside))
         Log::Error("The last good settings copy is damaged too (" + base.problem + "); kept as '" +
                    goodAside.string() + "'");
     }

@@ -66,7 +66,6 @@ class SettingsStore {
  private:
   void Changed();
   void Recover(const settings_file::Decoded& damaged);
-  bool KeepAside(const std::filesystem::path& file, std::filesystem::path& aside);
   bool KeepGoodGeneration(std::string& why);
 
   std::filesystem::path file_;

@@ -5,6 +5,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
 #include <thread>
 
 #include "support/loopback_http_server.h"
@@ -198,18 +201,56 @@ TEST_F(RemoteConfigClientTest, OnlyWebAddressesAreUsable) {
             platform::RemoteConfigDependencyStatus::Available);
 }
 
-TEST_F(RemoteConfigClientTest, ADamagedStoreIsSetAsideAndDefaultsAreUsed) {
-  for (const char* text :
-       {"not json", R"({"activated": {"k": 3}})", R"({"activated": "x"})", "[]",
-        R"({"activated": {}, "fetchTime": 9223372036854775807})",
-        R"({"activated": {}, "fetchTime": -5})", R"({"activated": [[[[["x"]]]]]})"}) {
+// Every damaged kept file is set aside under a name of its own: seven in a row are all there,
+// each with its own bytes, and the client starts on the shipped defaults each time.
+TEST_F(RemoteConfigClientTest, EveryDamagedStoreIsKeptAsideAndDefaultsAreUsed) {
+  const std::vector<std::string> texts = {
+      "not json", R"({"activated": {"k": 3}})", R"({"activated": "x"})", "[]",
+      // A fetch time past 2248 does not fit the clock's nanoseconds once read.
+      R"({"activated": {"k": "v"}, "fetchTime": 9309340800000})",
+      R"({"activated": {}, "fetchTime": -5})", R"({"activated": [[[[["x"]]]]]})"};
+  for (const std::string& text : texts) {
     SCOPED_TRACE(text);
-    fs::remove(dir_ / "remote_config.json.unreadable");
     { std::ofstream(dir_ / "remote_config.json") << text; }
     RemoteConfigClient client(Options("http://127.0.0.1:9/none"));
     EXPECT_TRUE(client.Keys().empty());
     EXPECT_FALSE(fs::exists(dir_ / "remote_config.json"));
-    EXPECT_TRUE(fs::exists(dir_ / "remote_config.json.unreadable"));
+  }
+  std::multiset<std::string> kept;
+  for (const auto& e : fs::directory_iterator(dir_)) {
+    EXPECT_EQ(e.path().filename().string().rfind("remote_config.json.unreadable-", 0), 0u)
+        << e.path();
+    std::ifstream in(e.path(), std::ios::binary);
+    kept.insert(std::string(std::istreambuf_iterator<char>(in), {}));
+  }
+  EXPECT_EQ(kept, std::multiset<std::string>(texts.begin(), texts.end()));
+}
+
+// The kept fetch time is read back as the clock's time up to the end of 2247; later ones are
+// refused rather than overflowing the clock.
+TEST_F(RemoteConfigClientTest, KeptFetchTimesAreReadUpToTheEndOfTheRange) {
+  const struct {
+    long long ms;
+    bool kept;
+  } cases[] = {{0, true},
+               {1'700'000'000'000, true},
+               {8'772'796'799'999, true},
+               {8'772'796'800'000, false},
+               {9'309'340'800'000, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ms);
+    {
+      std::ofstream(dir_ / "remote_config.json")
+          << R"({"activated": {"k": "v"}, "fetchTime": )" << c.ms << "}";
+    }
+    RemoteConfigClient client(Options("http://127.0.0.1:9/none"));
+    EXPECT_EQ(client.GetValue("k").has_value(), c.kept);
+    if (c.kept) {
+      EXPECT_EQ(client.info().fetchTime,
+                RemoteConfigClient::Clock::time_point(std::chrono::milliseconds(c.ms)));
+    }
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
   }
 }
 
