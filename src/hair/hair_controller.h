@@ -10,6 +10,7 @@
 
 #include "app/global_value.h"
 #include "hair/hair_data_json.h"
+#include "hair/tool_context.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
@@ -31,8 +32,6 @@ class HairNode;
 // The strand must not know the scene controllers, yet a release of the spray or the dryer moves
 // their tutorial on. Each scene sets its hook while its controller lives and clears it after;
 // an empty hook reads as "that controller is not there".
-// The character's reactions the hair tools ask for (a nod to the comb, a shiver at the dryer...).
-enum class HairReaction { Soap, Towel, Comb, Wind, GrowHair, Curl, Color, Magic };
 
 struct HairSceneHooks {
   // SetActiveTools(step) on the cut scene's controller.

@@ -16,11 +16,12 @@
 #include "platform/core/input_state.h"
 #include "platform/core/log.h"
 #include "platform/core/transform.h"
-#include "platform/physics/collider_2d.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
 
 namespace salon {
 
@@ -36,6 +37,18 @@ constexpr float kHeadRadius = 1.25f;
 constexpr int kFrontStrands = 16;
 constexpr int kBackStrands = 9;
 constexpr float kShowerAboveFinger = 0.9f;
+// Reference pixels of the interface per scene unit (1920 pixels over the 10 units shown).
+constexpr float kCanvasPixelsPerUnit = 192.0f;
+
+// The picker is an interface picture: it takes its own presses, so they never reach the hair,
+// and each one picks the next tool right away.
+class LabToolPicker : public platform::Component {
+ public:
+  platform::Ref<HairLabScene> lab;
+  void OnPointerDown(const platform::PointerEventData&) override {
+    if (lab) lab->PickNextTool();
+  }
+};
 
 // A round picture with a soft plum outline, drawn once per colour.
 // With `keepTop` below 1 only that upper share of the disc is drawn (the scalp cap).
@@ -151,14 +164,6 @@ platform::Routine HairLabScene::DressStrandsWhenTexturesLoaded() {
 
 void HairLabScene::Update() {
   UpdateShower();
-  if (!platform::Input::GetMouseButtonDown(0)) return;
-  TouchController* tc = TouchController::instance.get();
-  if (!tc) return;
-  const Vector3 p = platform::Input::mousePosition();
-  const Vector2 at{tc->ConvertToTransformPosX(p.x), tc->ConvertToTransformPosY(p.y)};
-  if (std::fabs(at.x - kPickerCentre.x) <= kPickerHalfSize &&
-      std::fabs(at.y - kPickerCentre.y) <= kPickerHalfSize)
-    PickNextTool();
 }
 
 void HairLabScene::UpdateShower() {
@@ -212,15 +217,19 @@ void BuildHairLabScene(platform::Scene& /*scene*/) {
   sound->musicAudioSource = music;
   sound->minigameBGAudioSource = minigame;
 
-  TouchController* tc = MakeTouchController();
+  MakeTouchController();
 
-  // The picker button: touches that start on it do not reach the hair.
-  GameObject* picker =
-      Picture("ToolPicker", Disc(Color::white(), 0.4f, true),
-              {HairLabScene::kPickerCentre.x, HairLabScene::kPickerCentre.y, 0}, 40);
-  auto* pickerBox = picker->AddComponent<platform::BoxCollider2D>();
-  pickerBox->SetSize({HairLabScene::kPickerHalfSize * 2, HairLabScene::kPickerHalfSize * 2});
-  tc->listBlockBoxCollider.emplace_back(pickerBox);
+  // The picker button in the top-left corner of the interface.
+  GameObject* canvas = GameObject::Create("LabCanvas");
+  canvas->AddComponent<platform::Canvas>();
+  GameObject* picker = GameObject::Create("ToolPicker", canvas->transform());
+  auto* pickerRect = platform::RectTransform::Of(picker);
+  const float pickerSide = HairLabScene::kPickerHalfSize * 2 * kCanvasPixelsPerUnit;
+  pickerRect->SetSizeDelta({pickerSide, pickerSide});
+  pickerRect->SetAnchoredPosition(HairLabScene::kPickerCentre * kCanvasPixelsPerUnit);
+  auto* pickerImage = picker->AddComponent<platform::UIImage>();
+  pickerImage->sprite = Disc(Color::white(), 0.4f, true);
+  auto* pickerPresses = picker->AddComponent<LabToolPicker>();
 
   // Back strands hang behind the head, the scalp cap and the face sit between.
   const Vector3 head{kHeadCentre.x, kHeadCentre.y, 0};
@@ -238,7 +247,8 @@ void BuildHairLabScene(platform::Scene& /*scene*/) {
 
   GameObject* lab = GameObject::Create("HairLab");
   auto* controller = lab->AddComponent<HairLabScene>();
-  controller->pickerIcon = picker->GetComponent<platform::SpriteRenderer>();
+  controller->pickerIcon = pickerImage;
+  pickerPresses->lab = controller;
 
   // The shower head with its rain, shown only while the shower is used.
   GameObject* shower = GameObject::Create("LabShower");

@@ -14,7 +14,7 @@
 #include "platform/core/scene.h"
 #include "platform/core/scene_manager.h"
 #include "platform/render/particle_system.h"
-#include "platform/render/sprite_renderer.h"
+#include "platform/ui/ui_image.h"
 
 namespace salon {
 
@@ -27,12 +27,12 @@ class HairLabScene : public platform::Component {
  public:
   // The tools the picker steps through, in order.
   static const std::vector<ToolEnum>& PickerTools();
-  // Centre and half size of the picker button, scene units.
+  // Centre and half size of the picker button, in scene units (an interface picture there).
   static constexpr platform::Vector2 kPickerCentre{-2.2f, 4.2f};
   static constexpr float kPickerHalfSize = 0.45f;
 
   std::vector<platform::Ref<HairController>> strands;
-  platform::Ref<platform::SpriteRenderer> pickerIcon;
+  platform::Ref<platform::UIImage> pickerIcon;
   // The lab's own shower head: it follows the finger while the shower is picked, rains on the
   // strands below it and washes them, as the clean scene's shower does.
   platform::Ref<platform::GameObject> shower;

@@ -8,6 +8,8 @@
 #include "hair/texture_manager.h"
 #include "platform/core/input_state.h"
 #include "platform/core/transform.h"
+#include "platform/input/event_system.h"
+#include "platform/render/camera.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
 
@@ -19,6 +21,7 @@ using platform::Vector3;
 void TouchController::Awake() {
   // A later controller does not replace a live one: the strands stay subscribed to the first.
   if (!instance) instance = this;
+  toolContext.toolSound = [this] { PlaySound(); };
   widthSize = static_cast<float>(platform::Screen::width());
   heightSize = static_cast<float>(platform::Screen::height());
 }
@@ -32,7 +35,11 @@ float TouchController::ConvertToTransformPosY(float canvasPos) const {
 }
 
 bool TouchController::CheckIfTouchValid() const {
-  const float x = currentPosX, y = currentPosY;
+  return CheckIfTouchValidAt({currentPosX, currentPosY});
+}
+
+bool TouchController::CheckIfTouchValidAt(Vector2 at) const {
+  const float x = at.x, y = at.y;
   for (const auto& box : listBlockBoxCollider) {
     if (!box) continue;
     const Vector3 c = box->transform()->position();
@@ -53,32 +60,68 @@ bool TouchController::CheckIfTouchValid() const {
   return true;
 }
 
+SceneView TouchController::CurrentSceneView() {
+  SceneView view;
+  if (const platform::Camera* cam = platform::Camera::main()) {
+    const Vector3 at = cam->transform()->position();
+    view.center = {at.x, at.y};
+    view.unitsHigh = 2.0f * cam->orthographicSize;
+    view.width = cam->pixelWidth();
+    view.height = cam->pixelHeight();
+  } else {
+    view.width = platform::Screen::width();
+    view.height = platform::Screen::height();
+  }
+  return view;
+}
+
+TouchFrame TouchController::frame() const {
+  TouchFrame f;
+  f.position = {currentPosX, currentPosY};
+  f.previous = intialTouchPos;
+  f.drag = deltaVector;
+  f.touching = isTouching;
+  f.started = strokeStarted_;
+  f.ended = strokeEnded_;
+  return f;
+}
+
+void TouchController::Store(const TouchFrame& f) {
+  currentPosX = f.position.x;
+  currentPosY = f.position.y;
+  currentTouchPos = f.position;
+  intialTouchPos = f.previous;
+  deltaVector = f.drag;
+  isTouching = f.touching;
+  strokeStarted_ = f.started;
+  strokeEnded_ = f.ended;
+}
+
 void TouchController::Update() {
+  strokeStarted_ = strokeEnded_ = false;
   if (GlobalValue::IsOpenColorBoard) return;
-  const Vector3 pointer = platform::Input::mousePosition();
-  if (platform::Input::GetMouseButtonDown(0)) {
-    currentPosX = ConvertToTransformPosX(pointer.x);
-    currentPosY = ConvertToTransformPosY(pointer.y);
-    intialTouchPos = currentTouchPos = {currentPosX, currentPosY};
-    deltaVector = Vector2::zero();
-    if (CheckIfTouchValid()) {
-      isTouching = true;
-      StartTouching.Raise();
-      touchPosList.clear();
-      touchPosList.push_back({currentPosX, currentPosY, 0});
-    }
+  widthSize = static_cast<float>(platform::Screen::width());
+  heightSize = static_cast<float>(platform::Screen::height());
+  PointerStep step;
+  step.down = platform::Input::GetMouseButtonDown(0);
+  step.held = platform::Input::GetMouseButton(0);
+  step.up = platform::Input::GetMouseButtonUp(0);
+  // Frames without a press, a hold or a release leave the touch as it is.
+  if (!step.down && !step.held && !step.up) return;
+  step.scene = ScreenToScene(platform::Input::mousePosition().xy(), CurrentSceneView());
+  if (step.down) {
+    const platform::EventSystem* events = platform::EventSystem::current();
+    step.refused = (events && events->pressTakenByUI()) || !CheckIfTouchValidAt(step.scene);
   }
-  if (platform::Input::GetMouseButton(0) && isTouching) {
-    intialTouchPos = {currentPosX, currentPosY};
-    const Vector2 now{ConvertToTransformPosX(pointer.x), ConvertToTransformPosY(pointer.y)};
-    deltaVector = now - intialTouchPos;
-    currentPosX = now.x;
-    currentPosY = now.y;
-    currentTouchPos = now;
-    DisplayToolEffect();
+  const TouchFrame next = NextTouchFrame(frame(), step);
+  Store(next);
+  if (next.started) {
+    StartTouching.Raise();
+    touchPosList.clear();
+    touchPosList.push_back({currentPosX, currentPosY, 0});
   }
-  if (platform::Input::GetMouseButtonUp(0) && isTouching) {
-    isTouching = false;
+  if (step.held && (next.touching || next.ended)) DisplayToolEffect();
+  if (next.ended) {
     StopTouching.Raise();
     EndDisplayToolEffect();
   }

@@ -1,11 +1,15 @@
-// Turns the finger (or mouse) into scene positions and a per-frame drag for the hair tools,
-// refuses touches that start on buttons and panels, tells the strands when a touch starts and
-// ends, shows the finger effects (sparkles, colour smoke, the cut line) and plays tool sounds.
+// Turns the finger (or mouse) into one touch frame for the hair tools (scene positions through the
+// camera, the drag since the last frame), refuses touches that start on the interface or in a
+// blocked area, tells the strands when a touch starts and ends, shows the finger effects
+// (sparkles, colour smoke, the cut line) and plays tool sounds. It also carries the tools'
+// context, which the scene that builds the room fills in.
 #pragma once
 
 #include <vector>
 
 #include "app/global_value.h"
+#include "hair/tool_context.h"
+#include "hair/touch_frame.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/component.h"
 #include "platform/core/event.h"
@@ -29,7 +33,8 @@ class TouchController : public platform::Component {
   static constexpr int kCutLinePoints = 10;
 
   // Screen panels and scene boxes where a touch may not start (panels measure 120 units per
-  // scene unit).
+  // scene unit). Presses the interface takes never start a touch anyway; these are for scene
+  // objects that take their own drag, like the shower head.
   std::vector<platform::Ref<platform::RectTransform>> listBlockTransform;
   std::vector<platform::Ref<platform::BoxCollider2D>> listBlockBoxCollider;
 
@@ -40,6 +45,7 @@ class TouchController : public platform::Component {
   platform::PrefabRef colorSmoke;
   platform::PrefabRef StarPar;
 
+  // The screen's size in pixels, read again every frame (the window may have been resized).
   float widthSize = 1080;
   float heightSize = 1920;
 
@@ -55,12 +61,22 @@ class TouchController : public platform::Component {
   std::vector<platform::Vector3> touchPosList;
   platform::Ref<platform::GameObject> currentEffectGO;
 
+  // The lesson steps, reaction and sound the hair tools call; the tool sound is this
+  // controller's own.
+  HairToolContext toolContext;
+
   void Awake() override;
   void Update() override;
+
+  // This frame's touch, as the fields above hold it.
+  TouchFrame frame() const;
+  // What the main camera (or, with none, the default 10-unit view) shows on this frame's screen.
+  static SceneView CurrentSceneView();
 
   float ConvertToTransformPosX(float canvasPos) const;
   float ConvertToTransformPosY(float canvasPos) const;
   bool CheckIfTouchValid() const;
+  bool CheckIfTouchValidAt(platform::Vector2 at) const;
   void DisplayToolEffect();
   void EndDisplayToolEffect();
   void PlaySound();
@@ -69,8 +85,12 @@ class TouchController : public platform::Component {
   platform::AudioClipRef ClipForTool(ToolEnum tool) const;
 
  private:
+  void Store(const TouchFrame& f);
   // Counts held frames in touchPosList and shows `effect` on the first of every `period`.
   void ShowPeriodicEffect(const platform::PrefabRef& effect, int period, bool tintWithPicked);
+
+  bool strokeStarted_ = false;
+  bool strokeEnded_ = false;
 };
 
 }  // namespace salon

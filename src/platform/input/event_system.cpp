@@ -70,6 +70,8 @@ GameObject* EventSystem::FindHandler(GameObject* go, unsigned mask) {
 void EventSystem::PollInput(Runtime& rt) {
   const InputState& in = rt.input();
   const Vector2 pos = in.position;
+  // The frame after a release the press belongs to nobody any more.
+  if (!uiPress_) pressTakenByUI_ = false;
   if (in.down) {
     // A press that went down and up between two frames is still a full press and release.
     Press(rt, pos);
@@ -115,6 +117,7 @@ void EventSystem::Press(Runtime& rt, Vector2 pos) {
   if (hit) {
     // Any raycast target takes the press away from the world, handler or not.
     uiPress_ = true;
+    pressTakenByUI_ = true;
     pointer_.rawPointerPress = hit;
     pointer_.eligibleForClick = true;
     Ref<GameObject> press = FindHandler(hit, kPointerDownEvent);

@@ -35,6 +35,9 @@ class EventSystem : public RuntimeSystem {
   GameObject* currentUIObject() const { return pointer_.pointerEnter.get(); }
   // True between a press that the UI took and its release.
   bool uiHasPress() const { return uiPress_; }
+  // True from a press the UI took until the frame after its release, so game code running later
+  // in the same frame still sees it, even for a tap that went down and up between two frames.
+  bool pressTakenByUI() const { return pressTakenByUI_; }
   GameObject* colliderPress() const { return colliderPress_.get(); }
   const PointerEventData& pointer() const { return pointer_; }
 
@@ -51,6 +54,7 @@ class EventSystem : public RuntimeSystem {
 
   PointerEventData pointer_;
   bool uiPress_ = false;
+  bool pressTakenByUI_ = false;
   bool pointerOverUI_ = false;
   Ref<GameObject> colliderPress_;
   Vector2 lastPosition_;

@@ -74,17 +74,6 @@ Vector2 WorldToCanvas(Vector3 world) {
   return {world.x * kPixelsPerUnit, world.y * kPixelsPerUnit};
 }
 
-// A scene box (given in reference pixels from the screen's centre) where touches are kept
-// away from the hair.
-void BlockTouches(TouchController* touch, const std::string& name, Vector2 centre, Vector2 size) {
-  GameObject* go = GameObject::Create(name);
-  go->transform()->SetPosition({centre.x / kPixelsPerUnit, centre.y / kPixelsPerUnit, 0});
-  auto* box = go->AddComponent<platform::BoxCollider2D>();
-  box->SetSize({size.x / kPixelsPerUnit, size.y / kPixelsPerUnit});
-  box->SetIsTrigger(true);
-  touch->listBlockBoxCollider.emplace_back(box);
-}
-
 GameObject* WorldPicture(const std::string& name, const std::string& path, Vector3 at, int order,
                          platform::Transform* parent = nullptr) {
   GameObject* go = GameObject::Create(name, parent);
@@ -238,9 +227,8 @@ void BuildCleanScene(platform::Scene& /*scene*/) {
 
   ui::MakePicture(canvas, "ToolBar", content::kToolBar, ui::kBottom, {0, kToolBarHeight / 2.0f},
                   {2.0f * kRefHalfWidth, kToolBarHeight});
-  // Touches that start on the bar pick tools; they never reach the hair.
-  BlockTouches(touch, "ToolBarBlock", {0, -kRefHalfHeight + kToolBarHeight / 2.0f},
-               {2.0f * kRefHalfWidth, kToolBarHeight});
+  // The bar's picture takes the touches that start on it, between the tools too, so they never
+  // reach the hair.
 
   const float toolY = -kRefHalfHeight + kToolBarHeight / 2.0f + 10.0f;
   const float spacing = 220.0f;
@@ -254,12 +242,6 @@ void BuildCleanScene(platform::Scene& /*scene*/) {
                                             kNavFromTopLeft, click);
   controller->nextBtn = ui::MakeTavvoButton(canvas, "BtnNext", content::kNavNext, ui::kTopRight,
                                             {-kNavFromTopLeft.x, kNavFromTopLeft.y}, click);
-  // A touch that starts on either button presses it, whatever tool is in hand.
-  const Vector2 navBox{kNavSize, kNavSize};
-  BlockTouches(touch, "HomeBlock",
-               {-kRefHalfWidth + kNavFromTopLeft.x, kRefHalfHeight + kNavFromTopLeft.y}, navBox);
-  BlockTouches(touch, "NextBlock",
-               {kRefHalfWidth - kNavFromTopLeft.x, kRefHalfHeight + kNavFromTopLeft.y}, navBox);
 
   // Saving the current hair as the character's starting style is a tool for whoever makes the
   // characters' looks, not for players: the button exists but is not shown.

@@ -78,15 +78,6 @@ GameObject* MakeHand(platform::Transform* parent, const std::string& name, Vecto
   return hand->gameObject();
 }
 
-// A scene box that keeps touches which start on it away from the hair (scene units).
-void BlockTouches(TouchController* touch, const std::string& name, Vector2 centre, Vector2 size) {
-  GameObject* go = GameObject::Create(name);
-  go->transform()->SetPosition({centre.x, centre.y, 0});
-  auto* box = go->AddComponent<platform::BoxCollider2D>();
-  box->SetSize(size);
-  touch->listBlockBoxCollider.emplace_back(box);
-}
-
 // The helpers that live across scenes; a later copy removes itself at start-up.
 TouchController* BuildSalonHelpers() {
   AddSalonHelpers();
@@ -150,6 +141,9 @@ GameObject* MakeTool(platform::Transform* row, const CutToolEntry& entry, Vector
 ToolBar BuildToolBar(platform::Transform* canvas, CutSceneController* controller) {
   ToolBar bar;
   auto* panel = ui::MakeRect(canvas, "ToolBar", ui::kCentre, {0, -700}, {1080, 520});
+  // The whole bar takes the touches that start on it, between the tools too, so a child
+  // reaching for a tool never combs or cuts the hair.
+  panel->gameObject()->AddComponent<platform::UIImage>()->color = {1, 1, 1, 0};
   bar.tabGroup = panel->gameObject()->AddComponent<ToolTabGroup>();
   bar.tabGroup->controller = controller;
   const auto& tabs = CutToolTabs();
@@ -251,7 +245,7 @@ const std::vector<CutToolTab>& CutToolTabs() {
 
 void BuildCutScene(platform::Scene& /*scene*/) {
   BuildRoom();
-  TouchController* touch = BuildSalonHelpers();
+  BuildSalonHelpers();
 
   GameObject* stand = GameObject::Create("MyCharPos");
   // Where the clean scene leaves the character.
@@ -293,11 +287,6 @@ void BuildCutScene(platform::Scene& /*scene*/) {
   UnlockPopupParts popup = BuildUnlockPopup(popups->transform());
   controller->PopupCheckTool = popup.popup->gameObject();
   controller->closeUnlockItemPopupBtn = popup.closeButton;
-
-  // Touches that start on the tool bar or the navigation never reach the hair.
-  BlockTouches(touch, "ToolBarBlock", {0, -4.0f}, {6.0f, 2.2f});
-  BlockTouches(touch, "BackBlock", {-2.24f, 4.38f}, {0.8f, 0.8f});
-  BlockTouches(touch, "NextBlock", {2.24f, 4.38f}, {0.8f, 0.8f});
 
   auto* surface = controllerGo->AddComponent<CutStrokeSurface>();
   surface->controller = controller;

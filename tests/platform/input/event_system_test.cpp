@@ -225,4 +225,34 @@ TEST(EventSystemTest, PressAndReleaseWithinOneFrameIsAFullTap) {
             (std::vector<std::string>{"hair:MouseDown", "hair:MouseUp", "hair:MouseUpAsButton"}));
 }
 
+TEST(EventSystemTest, APressTheInterfaceTookIsKnownUntilTheFrameAfterItsRelease) {
+  TestRuntime rt;
+  auto* canvas = ui_test::MakeCanvas();
+  int clicks = 0;
+  ui_test::MakeButton(canvas->transform(), "Tool", {-270, 0}, {200, 200}, &clicks);
+  rt.RunFrames(1);
+  const Vector2 onButton{270, 960}, beside{800, 300};
+  enum class Act { Down, Move, Up, Tap, Nothing };
+  struct Step {
+    Act act;
+    Vector2 at;
+    bool taken;
+  };
+  // Read after each frame, as game code running in that frame would see it.
+  const Step steps[] = {
+      {Act::Down, onButton, true},   {Act::Move, beside, true},       {Act::Up, beside, true},
+      {Act::Nothing, beside, false}, {Act::Down, beside, false},      {Act::Up, beside, false},
+      {Act::Tap, onButton, true},    {Act::Nothing, onButton, false}, {Act::Tap, beside, false},
+  };
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    const Step& s = steps[i];
+    if (s.act == Act::Down || s.act == Act::Tap) rt.PointerDown(s.at);
+    if (s.act == Act::Move) rt.PointerMove(s.at);
+    if (s.act == Act::Up || s.act == Act::Tap) rt.PointerUp(s.at);
+    rt.RunFrames(1);
+    EXPECT_EQ(EventSystem::current()->pressTakenByUI(), s.taken) << "step " << i;
+  }
+  EXPECT_EQ(clicks, 1) << "the tap on the button is a full click";
+}
+
 }  // namespace
