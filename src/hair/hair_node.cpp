@@ -28,12 +28,30 @@ void HairNode::SetLocalAngle(float degrees) {
     transform()->SetLocalZAngle(degrees);
 }
 
+void HairNode::JoinStrand(std::shared_ptr<Strand> s, int index) {
+  strand = std::move(s);
+  strandIndex = index;
+  const Strand::NodeState at = strand->StateOf(index);
+  isOnUpdateHair.Bind(at.isOnUpdateHair);
+  intialEulerAngle.Bind(at.intialEulerAngle);
+  targetEulerAngle.Bind(at.targetEulerAngle);
+  timer.Bind(at.timer);
+  targetTimer_1.Bind(at.targetTimer_1);
+  targetTimer_2.Bind(at.targetTimer_2);
+  isEnablePhysic.Bind(at.isEnablePhysic);
+  rotateSpeed.Bind(at.rotateSpeed);
+  parentRotateAngle.Bind(at.parentRotateAngle);
+  strand->SetNodeEnabled(index, isActiveAndEnabled());
+}
+
 void HairNode::OnEnable() {
+  if (strand) strand->SetNodeEnabled(strandIndex, true);
   // A node brought back by growing or loading never shows a bubble from before.
   DespawnBubble();
 }
 
 void HairNode::OnDisable() {
+  if (strand) strand->SetNodeEnabled(strandIndex, false);
   // The effect routine dies with the object; give its effect back and free the slot so a node
   // that is cut and grown again can show effects again.
   if (!canSpawnParticle) {
@@ -45,6 +63,11 @@ void HairNode::OnDisable() {
 
 void HairNode::Update() {
   const float dt = platform::Time::deltaTime();
+  if (strand) {
+    // The strand steps all its nodes from the root down, in the order the nodes would.
+    if (strandIndex == 0) strand->Step(dt);
+    return;
+  }
   if (isOnUpdateHair) {
     if (timer > targetTimer_2) return;  // held after the turn
     timer += dt;
@@ -109,23 +132,11 @@ void HairNode::EnablePhysic() {
 }
 
 float HairNode::CalculateMotorForce() {
-  if (strand && strandIndex > 0 && parentHairNode) {
+  if (strand && strandIndex > 0 && parentHairNode && childHairNode) {
     // Both segments come straight from the strand's angles: the one from the parent down to this
     // node, and the one from this node down to its child (the tip marker below the last node).
-    Strand& st = *strand;
-    st.FollowFrame();
-    directionVector = -st.SegmentBelow(strandIndex - 1);
-    if (!st.FlatFrame()) {
-      const float g = hairmath::SinOfSignedAngle(directionVector, Vector2::down());
-      if (!childHairNode) return g;
-      return g + hairmath::SinOfSignedAngle(directionVector, st.SegmentBelow(strandIndex));
-    }
-    // Turns keep the segments' lengths, so their square roots are known already.
-    const float up = st.InverseLength(strandIndex);
-    const float g = hairmath::SinOfSignedAngleScaled(directionVector, Vector2::down(), up);
-    if (!childHairNode) return g;
-    return g + hairmath::SinOfSignedAngleScaled(directionVector, st.SegmentBelow(strandIndex),
-                                                up * st.InverseLength(strandIndex + 1));
+    strand->FollowFrame();
+    return strand->MotorForce(strandIndex, &directionVector);
   }
   platform::Transform* own = transform();
   HairNode* parentNode = parentHairNode.get();

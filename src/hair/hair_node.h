@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "hair/node_field.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
@@ -24,15 +25,16 @@ class HairNode : public platform::Component {
   // Slot and timed-turn state.
   bool hasBubble = false;
   platform::Ref<platform::GameObject> currentBubble;
-  bool isOnUpdateHair = false;
-  float intialEulerAngle = 0.0f;
-  float targetEulerAngle = 0.0f;
-  bool isEnablePhysic = false;
+  // The timed turn and the gravity motion: kept in the strand's arrays once the node joins it.
+  NodeField<bool> isOnUpdateHair{false};
+  NodeField<float> intialEulerAngle{0.0f};
+  NodeField<float> targetEulerAngle{0.0f};
+  NodeField<bool> isEnablePhysic{false};
   platform::Vector2 directionVector;
-  float timer = 0.0f;
-  float targetTimer_1 = 0.5f;
-  float targetTimer_2 = 1.0f;
-  float parentRotateAngle = 0.0f;
+  NodeField<float> timer{0.0f};
+  NodeField<float> targetTimer_1{0.5f};
+  NodeField<float> targetTimer_2{1.0f};
+  NodeField<float> parentRotateAngle{0.0f};
   platform::Ref<platform::GameObject> currentSmoke;
   bool canSpawnParticle = true;
 
@@ -42,14 +44,17 @@ class HairNode : public platform::Component {
   platform::Ref<platform::GameObject> childHairNode;
   platform::Ref<HairNodePhysSimulator> hairPhysSimulator;
   // Gain of the gravity motion: degrees per second per unit of motor force.
-  float rotateSpeed = 0.0f;
+  NodeField<float> rotateSpeed{0.0f};
   platform::PrefabRef smokeParticle;
   platform::PrefabRef snowParticle;
   platform::PrefabRef lightParticle;
   // The strand this node is node `strandIndex` of; empty for a node on its own (whose angle
-  // then lives in its transform).
+  // then lives in its transform and whose fields in itself).
   std::shared_ptr<Strand> strand;
   int strandIndex = -1;
+  // Makes this node node `index` of `s`: its fields move into the strand's arrays, and node 0's
+  // per-frame step steps the whole strand.
+  void JoinStrand(std::shared_ptr<Strand> s, int index);
 
   // The node's local angle about z in degrees, in [0, 360), and setting it.
   float LocalAngle() const;

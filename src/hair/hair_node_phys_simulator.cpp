@@ -36,7 +36,11 @@ void HairNodePhysSimulator::DragHairNode_Hair(Vector2 dragVector, float maxRotat
   HairNodePhysSimulator* parent = parentNodePhysSimulator.get();
   if (!parent) return;  // the top of the chain does not move under a drag
 
-  if (strand) strand->FollowFrame();
+  if (strand) {
+    // The turns of one drag step write each node's transform once, at the end.
+    strand->FollowFrame();
+    strand->BeginPass();
+  }
   SetBeforeDragPosFromTouchNode_Hair();
   const Vector2 seg = Position() - parent->Position();
   projectionVector = Project(dragVector, seg);
@@ -48,6 +52,7 @@ void HairNodePhysSimulator::DragHairNode_Hair(Vector2 dragVector, float maxRotat
     first->RotateSpreadFromParent_Hair(Vector2::zero(), maxRotateAngle, true);
 
   DragSpreadFromParent_Hair(maxRotateAngle);
+  if (strand) strand->EndPass();
 }
 
 void HairNodePhysSimulator::SetBeforeDragPosFromTouchNode_Hair() {

@@ -52,7 +52,21 @@ void Strand::Build(platform::Transform* frame, const std::vector<platform::Trans
   const size_t n = nodes_.size();
   angle_.assign(n, 0.0f);
   offset_.assign(n, Vector2::zero());
+  half_.assign(n, Vector2{1, 0});
   turn_.assign(n, Vector2{1, 0});
+  for (auto* flags : {&onTurn_, &physic_, &enabled_, &stale_}) {
+    *flags = std::make_unique<bool[]>(n);
+    for (size_t i = 0; i < n; ++i) (*flags)[i] = false;
+  }
+  for (size_t i = 0; i < n; ++i) enabled_[i] = true;
+  activeCount_ = static_cast<int>(n);
+  initial_.assign(n, 0.0f);
+  target_.assign(n, 0.0f);
+  timer_.assign(n, 0.0f);
+  timer1_.assign(n, 0.5f);
+  timer2_.assign(n, 1.0f);
+  gain_.assign(n, 0.0f);
+  ask_.assign(n, 0.0f);
   for (size_t i = 0; i < n; ++i) {
     angle_[i] = platform::mathf::Repeat360(nodes_[i]->LocalZAngle());
     const Vector3 p = nodes_[i]->localPosition();
@@ -69,20 +83,88 @@ void Strand::Build(platform::Transform* frame, const std::vector<platform::Trans
   FollowFrame();
   // The transforms now hold exactly what the angles say.
   for (size_t i = 0; i < n; ++i) {
-    const Vector2 half = hairmath::CosSinDeg(angle_[i] * 0.5f);
-    turn_[i] = Doubled(half);
-    nodes_[i]->SetLocalUnitRotation(ZRotation(half));
+    half_[i] = hairmath::CosSinDeg(angle_[i] * 0.5f);
+    turn_[i] = Doubled(half_[i]);
+    WriteTransform(i);
   }
+}
+
+Strand::NodeState Strand::StateOf(int i) {
+  const auto k = static_cast<size_t>(i);
+  return {&onTurn_[k], &initial_[k], &target_[k], &timer_[k], &timer1_[k],
+          &timer2_[k], &physic_[k],  &gain_[k],   &ask_[k]};
+}
+
+void Strand::SetNodeEnabled(int i, bool on) {
+  enabled_[static_cast<size_t>(i)] = on;
+  int count = 0;
+  while (count < size() && enabled_[static_cast<size_t>(count)]) ++count;
+  activeCount_ = count;
+}
+
+void Strand::WriteTransform(size_t k) {
+  stale_[k] = false;
+  if (platform::Transform* t = nodes_[k].get()) t->SetLocalUnitRotation(ZRotation(half_[k]));
+}
+
+void Strand::EndPass() {
+  if (--passDepth_ > 0 || !anyStale_) return;
+  anyStale_ = false;
+  for (size_t k = 0; k < angle_.size(); ++k)
+    if (stale_[k]) WriteTransform(k);
 }
 
 void Strand::SetAngle(int i, float degrees) {
   const auto k = static_cast<size_t>(i);
   const float a = Wrap360(degrees);
   angle_[k] = a;
-  const Vector2 half = hairmath::CosSinDeg(a * 0.5f);
-  turn_[k] = Doubled(half);
+  half_[k] = hairmath::CosSinDeg(a * 0.5f);
+  turn_[k] = Doubled(half_[k]);
   Invalidate(i);
-  if (platform::Transform* t = nodes_[k].get()) t->SetLocalUnitRotation(ZRotation(half));
+  ++changes_;
+  if (passDepth_ > 0) {
+    stale_[k] = true;
+    anyStale_ = true;
+  } else {
+    WriteTransform(k);
+  }
+}
+
+float Strand::MotorForce(int i, Vector2* direction) {
+  const Vector2 d = -SegmentBelow(i - 1);
+  if (direction) *direction = d;
+  // Every strand node has a child below it: the next node, or the tip marker.
+  if (!flat_) {
+    const float g = hairmath::SinOfSignedAngle(d, Vector2::down());
+    return g + hairmath::SinOfSignedAngle(d, SegmentBelow(i));
+  }
+  // Turns keep the segments' lengths, so their square roots are known already.
+  const float up = InverseLength(i);
+  const float g = hairmath::SinOfSignedAngleScaled(d, Vector2::down(), up);
+  return g + hairmath::SinOfSignedAngleScaled(d, SegmentBelow(i), up * InverseLength(i + 1));
+}
+
+void Strand::Step(float dt) {
+  FollowFrame();
+  BeginPass();
+  for (int i = 0; i < activeCount_; ++i) {
+    const auto k = static_cast<size_t>(i);
+    if (onTurn_[k]) {
+      if (timer_[k] > timer2_[k]) continue;  // held after the turn
+      timer_[k] += dt;
+      if (timer_[k] <= timer1_[k])
+        SetAngle(i, initial_[k] + (target_[k] - initial_[k]) * timer_[k] / timer1_[k]);
+    }
+    // Node 0 has no parent to pull.
+    if (!physic_[k] || i == 0) continue;
+    const float r = MotorForce(i) * dt * gain_[k];
+    ask_[k] = r;
+    // Upside down: a minimum push keeps the strand from balancing upright.
+    float turn = r;
+    if (std::fabs(turn) < 5.0f && IsUpsideDown(i - 1)) turn = turn >= 0.0f ? 5.0f : -5.0f;
+    Turn(i - 1, -(turn - ask_[k - 1]));
+  }
+  EndPass();
 }
 
 void Strand::FollowFrame() {
@@ -111,6 +193,7 @@ void Strand::FollowFrame() {
   }
   // The angles are the frame's own; only the world positions follow it.
   positionsValid_ = 0;
+  ++changes_;
 }
 
 Vector2 Strand::LocalSegment(int k) const {

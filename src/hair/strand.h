@@ -2,9 +2,12 @@
 // [0, 360), is the source of truth for every angle rule (joint limits, timed turns, saving); the
 // nodes' world positions follow from the strand's frame (its root object's world place) and the
 // fixed offsets, worked out from the root down once and kept until an angle or the frame
-// changes. The node objects' transforms are written from the angles, never read back.
+// changes. The timed turn, the gravity motion and what each node asked of its parent live here
+// too, so one Step moves the whole strand without visiting a node object. The node objects'
+// transforms are written from the angles (once at the end of a step or a drag), never read back.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -22,6 +25,42 @@ class Strand {
              platform::Vector2 tipOffset);
 
   int size() const { return static_cast<int>(angle_.size()); }
+
+  // Per-node state of the timed turn and the gravity motion (the HairNode fields of the same
+  // names point here once the node joins the strand).
+  struct NodeState {
+    bool* isOnUpdateHair;
+    float* intialEulerAngle;
+    float* targetEulerAngle;
+    float* timer;
+    float* targetTimer_1;
+    float* targetTimer_2;
+    bool* isEnablePhysic;
+    float* rotateSpeed;
+    float* parentRotateAngle;
+  };
+  NodeState StateOf(int i);
+
+  // Node i's component was switched on or off (object shown or hidden): a step covers the nodes
+  // from the root down to the first one that is off.
+  void SetNodeEnabled(int i, bool on);
+  int activeCount() const { return activeCount_; }
+
+  // One frame of every active node from the root down: the timed turn, then the gravity motion,
+  // which turns the node's parent by what the motor force asks (at least 5 degrees when the
+  // parent is upside down).
+  void Step(float dt);
+  // The motor force of node i (1 .. size()-1): the sine of the bend from straight down plus the
+  // sine of the bend of its own joint; `direction`, when given, gets the vector to the parent.
+  float MotorForce(int i, platform::Vector2* direction = nullptr);
+
+  // Between BeginPass and EndPass turned nodes only note that their transform is stale; EndPass
+  // writes each one once. Passes nest; outside one every turn writes its transform at once.
+  void BeginPass() { ++passDepth_; }
+  void EndPass();
+  // Goes up whenever an angle or the frame changes: a drawing made from the same count shows
+  // the same strand.
+  unsigned long long changeCount() const { return changes_; }
 
   // Local angle of node i in degrees, in [0, 360).
   float Angle(int i) const { return angle_[static_cast<size_t>(i)]; }
@@ -62,10 +101,20 @@ class Strand {
   }
   platform::Vector2 LocalSegment(int k) const;  // offset of node k (k == size(): the tip)
 
+  void WriteTransform(size_t k);
+
   platform::Ref<platform::Transform> frame_;
   std::vector<platform::Ref<platform::Transform>> nodes_;
   std::vector<float> angle_;
+  std::vector<platform::Vector2> half_;  // cos and sin of half of each local angle
   std::vector<platform::Vector2> turn_;  // cos and sin of each local angle
+  // The timed turn and the gravity motion, per node.
+  std::unique_ptr<bool[]> onTurn_, physic_, enabled_, stale_;
+  std::vector<float> initial_, target_, timer_, timer1_, timer2_, gain_, ask_;
+  int activeCount_ = 0;
+  int passDepth_ = 0;
+  bool anyStale_ = false;
+  unsigned long long changes_ = 0;
   // Offsets from the node above (node 0: from the root), with the frame's scale applied.
   std::vector<platform::Vector2> offset_;
   platform::Vector2 tipOffset_;

@@ -9,6 +9,7 @@
 #include "hair/hair_math.h"
 #include "hair/hair_strand_builder.h"
 #include "hair/simple_pool.h"
+#include "hair/strand.h"
 #include "platform/core/engine.h"
 #include "support/test_runtime.h"
 
@@ -265,6 +266,45 @@ TEST_F(HairNodeTest, HeldAfterAFinishedTurnUntilCleared) {
   n1->StopUpdateHair();
   rt.RunFrames(2);
   EXPECT_NE(top(), held);
+}
+
+TEST_F(HairNodeTest, FieldsSetBeforeJoiningAStrandLiveOnInItsData) {
+  GameObject* go = GameObject::Create("Loose");
+  auto* n = go->AddComponent<HairNode>();
+  n->rotateSpeed = 40.0f;
+  n->timer = 0.25f;
+  n->isEnablePhysic = true;
+  auto s = Strand(StrandTemplate::Short());
+  // A node on its own keeps its values; once it joins, the strand's arrays hold them.
+  n->JoinStrand(s.hairNodeList[1]->strand, 1);
+  const Strand::NodeState at = n->strand->StateOf(1);
+  EXPECT_EQ(*at.rotateSpeed, 40.0f);
+  EXPECT_EQ(*at.timer, 0.25f);
+  EXPECT_TRUE(*at.isEnablePhysic);
+  // Both the node's field and the strand's own node (the same index) now read the same value.
+  s.hairNodeList[1]->parentRotateAngle = 7.0f;
+  EXPECT_EQ(n->parentRotateAngle, 7.0f);
+  n->isOnUpdateHair = true;
+  EXPECT_TRUE(s.hairNodeList[1]->isOnUpdateHair);
+  go->SetActive(false);
+}
+
+TEST_F(HairNodeTest, AStepOfTheStrandWritesEveryTurnedNodeObject) {
+  auto s = Strand();
+  s.hairNodeList[0]->SetLocalAngle(-90.0f);
+  for (HairNode* n : s.hairNodeList) n->EnablePhysic();
+  rt.RunFrames(3);
+  for (HairNode* n : s.hairNodeList)
+    EXPECT_NEAR(platform::mathf::DeltaAngle(n->transform()->LocalZAngle(), n->LocalAngle()), 0.0f,
+                1e-3)
+        << n->strandIndex;
+  EXPECT_NE(s.hairNodeList[0]->LocalAngle(), 270.0f) << "the strand fell";
+  // Hiding node 5 stops the step there: the nodes below keep their angles.
+  const float below = s.hairNodeList[7]->LocalAngle();
+  s.hairNodeList[5]->gameObject()->SetActive(false);
+  EXPECT_EQ(s.hairNodeList[0]->strand->activeCount(), 5);
+  rt.RunFrames(3);
+  EXPECT_EQ(s.hairNodeList[7]->LocalAngle(), below);
 }
 
 TEST_F(HairNodeTest, OneBubblePerNodeFollowingIt) {
