@@ -88,6 +88,9 @@ PrefabRef MakeHairDropPrefab(const std::string& name, const std::string& picture
   });
 }
 
+// In front of the hair, like the other effects on it.
+constexpr int kBubbleSortingOrder = 20;
+
 // A soap bubble: tagged "Bubble" so the cut scene's dryer finds it, with a 2D body that stays off
 // while the bubble rides its node and carries it once the dryer blows it off.
 PrefabRef MakeBubblePrefab(const std::string& name, const std::string& picturePath) {
@@ -97,6 +100,7 @@ PrefabRef MakeBubblePrefab(const std::string& name, const std::string& picturePa
     go.SetTag(FloatingBubble::kTag);
     auto* sr = go.AddComponent<platform::SpriteRenderer>();
     sr->sprite = picture->Get();
+    sr->sortingOrder = kBubbleSortingOrder;
     auto* body = go.AddComponent<platform::Rigidbody2D>();
     body->SetGravityScale(0);
     body->SetFreezeRotation(true);
