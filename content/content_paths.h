@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "content_paths_cutting.h"
+
 namespace salon::content {
 
 // ---- Hair textures (the texture manager's load order and naming). -------------------------
@@ -445,6 +447,7 @@ inline std::vector<std::string> InterfaceAndEffectPictures() {
   for (int d = 0; d < 10; ++d) p.push_back(MatchingDigit(d));
   for (int n = 1; n <= kPuzzlePieceCount; ++n) p.push_back(PuzzlePiece(n));
   p.push_back(kPuzzleBoard);
+  for (const auto& cutting : CuttingGamePictures()) p.push_back(cutting);
   for (int i = 1; i <= kHouseAdCount; ++i) {
     p.push_back(HouseAd(i));
     p.push_back(HouseAdIcon(i));
@@ -463,6 +466,7 @@ inline std::vector<std::string> SoundPaths() {
                                 kUnlock, kTick, kSwoosh, kCamera, kMiniGameMusic};
   for (const auto& c : kToolClips) p.push_back(c.path);
   for (int i = 1; i <= kSalonMusicCount; ++i) p.push_back(SalonMusic(i));
+  for (const auto& cutting : CuttingGameSounds()) p.push_back(cutting);
   return p;
 }
 

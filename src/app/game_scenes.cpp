@@ -3,6 +3,7 @@
 #include "character/character_lab_scene.h"
 #include "character/choice/choose_char_scene.h"
 #include "hair/hair_lab_scene.h"
+#include "minigames/cutting/cutting_game_scene.h"
 #include "minigames/memory/matching_game_scene.h"
 #include "minigames/puzzle/puzzle_scene.h"
 #include "platform/core/engine.h"
@@ -26,6 +27,7 @@ void RegisterGameScenes(platform::SceneManager& scenes) {
   RegisterChooseCharScene(scenes);
   RegisterCleanScene(scenes);
   RegisterMatchingGameScene(scenes);
+  RegisterCuttingGameScene(scenes);
   RegisterMoreGamesScene(scenes);
   RegisterPuzzleScene(scenes);
   RegisterPhotoScene(scenes);

@@ -4,6 +4,7 @@
 #include "app/global_value.h"
 #include "app/sound_controller.h"
 #include "character/char_scripts.h"
+#include "character/character_reference_data.h"
 #include "hair/hair_controller.h"
 #include "minigames/mini_game_configs.h"
 #include "platform/core/input_state.h"
@@ -67,7 +68,12 @@ void MiniGameController::MoveCharacterAside() {
   movedCharacter_ = true;
   ShiftX(x.get(), kCharacterShift);
   listHair.clear();
-  if (auto* chars = x->GetComponent<CharScripts>()) listHair = chars->ListMyRope;
+  if (auto* chars = x->GetComponent<CharScripts>()) {
+    // A character still walking in would walk on to its mark in the world while its holder is
+    // aside, and come back 1000 units off the screen: it finishes the walk first.
+    if (chars->myChar) platform::Tween::Kill(chars->myChar->transform(), true);
+    listHair = chars->ListMyRope;
+  }
   RedrawStrands();
 }
 
@@ -285,6 +291,16 @@ void MiniGameController::isBackHome() {
 }
 
 void MiniGameController::UnLoadAdditiveScenePuzzle() {
+  OnUnloadNowExtra();
+  if (differs.restoreCharacterOnUnloadNow) {
+    if (x) x->SetActive(true);
+    if (SoundController* sound = SoundController::instance.get();
+        sound && sound->effectAudioSource) {
+      sound->effectAudioSource->loop = false;
+      sound->effectAudioSource->Stop();
+    }
+    MoveCharacterBack();
+  }
   if (platform::Runtime* rt = platform::Runtime::Current())
     rt->scenes().UnloadSceneImmediate(info_.sceneName);
 }

@@ -97,6 +97,8 @@ class MiniGameController : public platform::Component {
   virtual void OnGameOverExtra(bool /*won*/) {}
   virtual void OnReplayExtra() {}
   virtual void OnLeaveExtra() {}
+  // Run by UnLoadAdditiveScenePuzzle before the scene goes.
+  virtual void OnUnloadNowExtra() {}
 
   enum class ShadowTween { None, Dim, ClearOnWin };
   struct Differences {
@@ -110,6 +112,8 @@ class MiniGameController : public platform::Component {
     bool winEffectsInGameOver = true;
     // GameOver hides the popup of the other result.
     bool hideOtherPopup = false;
+    // Unloading at once also brings the character back and stops the effect source.
+    bool restoreCharacterOnUnloadNow = false;
     ShadowTween shadow = ShadowTween::Dim;
   };
   Differences differs;

@@ -194,6 +194,7 @@ std::vector<SoundCase> SoundCases() {
   for (const auto& clip : paths::kToolClips) cases.push_back({clip.path, Kind::ToolLoop});
   for (int i = 1; i <= paths::kSalonMusicCount; ++i)
     cases.push_back({paths::SalonMusic(i), Kind::Music});
+  for (const auto& clip : paths::CuttingGameSounds()) cases.push_back({clip, Kind::Effect});
   return cases;
 }
 
