@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -128,6 +129,62 @@ std::vector<std::uint64_t>& Tokens() {
   return tokens;
 }
 std::uint64_t gNextToken = 0;
+
+// A playing sound as the mix sees it: its loudest sample and the gain its source asks for.
+struct Voice {
+  float peak = 0;
+  float gain = 0;
+  int volume = -1;  // the channel volume last set, 0..MIX_MAX_VOLUME
+};
+std::vector<Voice>& Voices() {
+  static std::vector<Voice> voices;
+  return voices;
+}
+float gScale = 1;
+
+// The loudest sample of the chunk's data; 1 when its format is not the 16-bit one opened.
+float PeakOf(const Mix_Chunk& chunk) {
+  int freq = 0, channels = 0;
+  Uint16 format = 0;
+  if (!Mix_QuerySpec(&freq, &format, &channels) || format != AUDIO_S16SYS) return 1;
+  const auto* samples = reinterpret_cast<const Sint16*>(chunk.abuf);
+  const size_t count = chunk.alen / sizeof(Sint16);
+  int loudest = 0;
+  for (size_t i = 0; i < count; ++i) loudest = std::max(loudest, std::abs(int{samples[i]}));
+  return std::min(1.0f, static_cast<float>(loudest) / 32767.0f);
+}
+
+// Works out the common factor from every sound still playing (and `starting`, which is about to)
+// and sets each channel's volume. Volumes going down are set before those going up, so the mix
+// never passes the ceiling while the channels are being set one by one; volumes are rounded
+// down for the same reason.
+void Rebalance(int starting = -1) {
+  auto& voices = Voices();
+  auto& tokens = Tokens();
+  float sum = 0;
+  for (size_t ch = 0; ch < voices.size(); ++ch) {
+    Voice& v = voices[ch];
+    if (v.gain <= 0 && v.volume <= 0) continue;
+    const int c = static_cast<int>(ch);
+    if (c != starting && (tokens.size() <= ch || tokens[ch] == 0 || !Mix_Playing(c))) {
+      v = Voice{};  // ended on its own
+      continue;
+    }
+    sum += v.peak * v.gain;
+  }
+  gScale = sum > kMixCeiling ? kMixCeiling / sum : 1.0f;
+  for (int pass = 0; pass < 2; ++pass) {
+    for (size_t ch = 0; ch < voices.size(); ++ch) {
+      Voice& v = voices[ch];
+      if (v.gain <= 0 && v.volume <= 0) continue;
+      const int volume = static_cast<int>(std::clamp(v.gain * gScale, 0.0f, 1.0f) * MIX_MAX_VOLUME);
+      const bool down = volume < v.volume || v.volume < 0;
+      if (volume == v.volume || (pass == 0) != down) continue;
+      Mix_Volume(static_cast<int>(ch), volume);
+      v.volume = volume;
+    }
+  }
+}
 }  // namespace
 
 bool EnsureChunk(AudioClip& clip) {
@@ -141,25 +198,36 @@ bool EnsureChunk(AudioClip& clip) {
     return false;
   }
   clip.backendHandle = chunk;
+  clip.peak = PeakOf(*chunk);
   return true;
 }
 
 int PlayChunk(AudioClip& clip, bool loop, float gain, std::uint64_t& token) {
   token = 0;
   if (!EnsureChunk(clip)) return -1;
-  int ch = Mix_PlayChannel(-1, static_cast<Mix_Chunk*>(clip.backendHandle), loop ? -1 : 0);
+  int ch = Mix_GroupAvailable(-1);
   if (ch < 0) {
     // Every channel busy: make room rather than drop the sound.
     Mix_AllocateChannels(Mix_AllocateChannels(-1) + 16);
-    ch = Mix_PlayChannel(-1, static_cast<Mix_Chunk*>(clip.backendHandle), loop ? -1 : 0);
+    ch = Mix_GroupAvailable(-1);
     if (ch < 0) return -1;
   }
   auto& tokens = Tokens();
-  if (tokens.size() <= static_cast<size_t>(ch)) tokens.resize(static_cast<size_t>(ch) + 1, 0);
-  token = ++gNextToken;
-  tokens[static_cast<size_t>(ch)] = token;
-  Mix_Volume(ch, static_cast<int>(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f));
+  auto& voices = Voices();
+  const size_t at = static_cast<size_t>(ch);
+  if (tokens.size() <= at) tokens.resize(at + 1, 0);
+  if (voices.size() <= at) voices.resize(at + 1);
+  // The new sound has its volume, and the others have made room for it, before it starts.
+  voices[at] = Voice{clip.peak, std::clamp(gain, 0.0f, 1.0f), -1};
+  Rebalance(ch);
+  if (Mix_PlayChannel(ch, static_cast<Mix_Chunk*>(clip.backendHandle), loop ? -1 : 0) < 0) {
+    voices[at] = Voice{};
+    Rebalance();
+    return -1;
+  }
   if (AudioDevice::paused()) Mix_Pause(ch);
+  token = ++gNextToken;
+  tokens[at] = token;
   return ch;
 }
 
@@ -174,11 +242,20 @@ void Halt(int channel, std::uint64_t token) {
   if (!Owns(channel, token)) return;
   Mix_HaltChannel(channel);
   Tokens()[static_cast<size_t>(channel)] = 0;
+  auto& voices = Voices();
+  if (static_cast<size_t>(channel) < voices.size()) voices[static_cast<size_t>(channel)].gain = 0;
+  Rebalance();
 }
 
 void SetGain(int channel, std::uint64_t token, float gain) {
   if (!Owns(channel, token)) return;
-  Mix_Volume(channel, static_cast<int>(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f));
+  auto& voices = Voices();
+  const size_t at = static_cast<size_t>(channel);
+  if (at >= voices.size()) return;
+  gain = std::clamp(gain, 0.0f, 1.0f);
+  if (voices[at].gain == gain) return;
+  voices[at].gain = gain;
+  Rebalance();
 }
 
 void Pause(int channel, std::uint64_t token, bool paused) {
@@ -189,9 +266,15 @@ void Pause(int channel, std::uint64_t token, bool paused) {
     Mix_Resume(channel);
 }
 
+float HeadroomScale() {
+  return gScale;
+}
+
 void ReleaseAllChunks() {
   Mix_HaltChannel(-1);
   Tokens().clear();
+  Voices().clear();
+  gScale = 1;
   for (auto& [key, clip] : Cache()) {
     if (!clip->backendHandle) continue;
     Mix_FreeChunk(static_cast<Mix_Chunk*>(clip->backendHandle));

@@ -23,6 +23,9 @@ class AudioClip {
   float length() const { return length_; }
   // Owned by the audio backend (a Mix_Chunk*), null with no audio device.
   void* backendHandle = nullptr;
+  // The loudest sample of the loaded sound data, 0..1 of full scale (1 until it is loaded, and
+  // when it cannot be read): the mix keeps room for it.
+  float peak = 1;
   // The file the sound data comes from; empty for clips made in code (silent, length only).
   std::string filePath;
 

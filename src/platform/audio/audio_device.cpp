@@ -14,6 +14,13 @@ namespace {
 bool gOpen = false;
 bool gPaused = false;
 bool gInitedSubsystem = false;
+AudioDevice::MixObserver gObserver;
+
+void ObserveMix(void*, Uint8* stream, int len) {
+  if (gObserver)
+    gObserver(reinterpret_cast<const std::int16_t*>(stream),
+              len / static_cast<int>(sizeof(std::int16_t)));
+}
 }  // namespace
 
 bool AudioDevice::Open() {
@@ -36,6 +43,7 @@ bool AudioDevice::Open() {
     return false;
   }
   Mix_AllocateChannels(32);
+  if (gObserver) Mix_SetPostMix(ObserveMix, nullptr);
   gOpen = true;
   gPaused = false;
   return true;
@@ -43,6 +51,8 @@ bool AudioDevice::Open() {
 
 void AudioDevice::Close() {
   if (!gOpen) return;
+  Mix_SetPostMix(nullptr, nullptr);
+  gObserver = nullptr;
   audio_backend::ReleaseAllChunks();
   Mix_CloseAudio();
   Mix_Quit();
@@ -67,6 +77,14 @@ void AudioDevice::SetPaused(bool paused) {
 
 bool AudioDevice::paused() {
   return gPaused;
+}
+
+void AudioDevice::SetMixObserver(MixObserver observer) {
+  // Mix_SetPostMix waits for the audio thread, so the old observer is never called once this
+  // returns and the new one only once it is in place.
+  if (gOpen) Mix_SetPostMix(nullptr, nullptr);
+  gObserver = std::move(observer);
+  if (gOpen && gObserver) Mix_SetPostMix(ObserveMix, nullptr);
 }
 
 }  // namespace platform

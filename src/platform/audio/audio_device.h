@@ -3,6 +3,9 @@
 // follow their clips' lengths without making a sound.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+
 namespace platform {
 
 class AudioDevice {
@@ -15,6 +18,10 @@ class AudioDevice {
   // Pauses or resumes every channel (the window lost or regained focus).
   static void SetPaused(bool paused);
   static bool paused();
+  // Hears every block of mixed output (interleaved 16-bit stereo samples) on the audio thread,
+  // after all channels are added together; empty to stop. For checking the mix.
+  using MixObserver = std::function<void(const std::int16_t* samples, int count)>;
+  static void SetMixObserver(MixObserver observer);
 };
 
 }  // namespace platform

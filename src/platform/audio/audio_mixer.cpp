@@ -48,4 +48,10 @@ float AudioMixer::Gain(const std::string& name) {
   return std::pow(10.0f, db / 20.0f);
 }
 
+float AudioMixer::MixLevel(const std::string& name) {
+  if (name == "musicVolume") return std::pow(10.0f, kMusicMixDb / 20.0f);
+  if (name == "sfxVolume") return std::pow(10.0f, kEffectsMixDb / 20.0f);
+  return 1.0f;
+}
+
 }  // namespace platform

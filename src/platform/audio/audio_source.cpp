@@ -16,7 +16,8 @@ AudioSource::~AudioSource() {
 
 float AudioSource::Gain(float scale) const {
   if (mute) return 0;
-  return std::clamp(volume, 0.0f, 1.0f) * scale * AudioMixer::Gain(outputGroup);
+  return std::clamp(volume, 0.0f, 1.0f) * scale * AudioMixer::Gain(outputGroup) *
+         AudioMixer::MixLevel(outputGroup);
 }
 
 void AudioSource::Play() {

@@ -24,6 +24,18 @@ struct InputState {
   void Queue(PointerEvent e) { queued.push_back(e); }
   // Applies the queued events of this frame.
   void BeginFrame();
+  // A scene replaced the one the finger was pressing on: the press still held is withdrawn
+  // (held turns false with no release) and is not seen again until the finger lifts, and a press
+  // that arrives in the next frame is ignored the same way: it was made before the new scene
+  // was ever drawn.
+  void ForgetPress();
+  // True while a withdrawn press is still down.
+  bool ignoringPress() const { return ignoring_; }
+
+ private:
+  bool pressed_ = false;  // the finger as it really is, withdrawn or not
+  bool ignoring_ = false;
+  bool ignoreNextPress_ = false;
 };
 
 class Input {

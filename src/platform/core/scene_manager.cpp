@@ -118,6 +118,9 @@ void SceneManager::DoLoad(const Pending& p) {
   it->second(*scene);
   building_ = outer;
   scene->loaded_ = true;
+  // A press on the scene that went away must not act on this one.
+  if (p.mode == LoadSceneMode::Single)
+    if (Runtime* rt = Runtime::Current()) rt->input().ForgetPress();
   sceneLoaded.Raise(scene, p.mode);
 }
 

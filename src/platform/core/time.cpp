@@ -50,17 +50,35 @@ long long Time::frameCount() {
 void InputState::BeginFrame() {
   down = up = false;
   previousPosition = position;
+  const bool guarded = ignoreNextPress_;
+  ignoreNextPress_ = false;
   for (const auto& e : queued) {
     position = e.position;
-    if (e.kind == PointerEvent::Kind::Down && !held) {
-      held = true;
-      down = true;
-    } else if (e.kind == PointerEvent::Kind::Up && held) {
-      held = false;
-      up = true;
+    if (e.kind == PointerEvent::Kind::Down && !pressed_) {
+      pressed_ = true;
+      if (guarded) {
+        ignoring_ = true;
+      } else {
+        held = true;
+        down = true;
+      }
+    } else if (e.kind == PointerEvent::Kind::Up && pressed_) {
+      pressed_ = false;
+      if (ignoring_) {
+        ignoring_ = false;
+      } else {
+        held = false;
+        up = true;
+      }
     }
   }
   queued.clear();
+}
+
+void InputState::ForgetPress() {
+  if (held) ignoring_ = true;
+  held = false;
+  ignoreNextPress_ = true;
 }
 
 namespace {

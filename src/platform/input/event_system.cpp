@@ -86,6 +86,8 @@ void EventSystem::PollInput(Runtime& rt) {
     Move(rt, pos, false);
     Release(rt, pos);
   } else {
+    // A press withdrawn by a scene load ends here, with no click and no drag end.
+    if (uiPress_ || colliderPress_) Withdraw();
     pointer_.position = pos;
     pointer_.delta = hasLastPosition_ ? pos - lastPosition_ : Vector2{};
     GameObject* hit = RaycastUI(pos);
@@ -162,6 +164,19 @@ void EventSystem::Move(Runtime& rt, Vector2 pos, bool held) {
   }
   // Colliders hear about every held frame, moved or not, like a held finger.
   if (held && colliderPress_) SendMouse(colliderPress_, [](Component* c) { c->OnMouseDrag(); });
+}
+
+void EventSystem::Withdraw() {
+  // A pressed object that outlived the load (a persistent one) gets its press back, no click.
+  Ref<GameObject> press = pointer_.pointerPress;
+  Deliver(press, kPointerUpEvent, [&](Component* c) { c->OnPointerUp(pointer_); });
+  pointer_.dragging = false;
+  pointer_.eligibleForClick = false;
+  pointer_.pointerPress.reset();
+  pointer_.pointerDrag.reset();
+  pointer_.rawPointerPress.reset();
+  uiPress_ = false;
+  colliderPress_.reset();
 }
 
 void EventSystem::Release(Runtime& rt, Vector2 pos) {

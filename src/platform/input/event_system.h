@@ -50,6 +50,8 @@ class EventSystem : public RuntimeSystem {
   void Press(Runtime& rt, Vector2 pos);
   void Move(Runtime& rt, Vector2 pos, bool held);
   void Release(Runtime& rt, Vector2 pos);
+  // Ends the press in progress without a click, a release or a drag end on its receivers.
+  void Withdraw();
   GameObject* RaycastUI(Vector2 pos) const { return uiRaycaster ? uiRaycaster(pos) : nullptr; }
 
   PointerEventData pointer_;

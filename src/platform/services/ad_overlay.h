@@ -26,7 +26,7 @@ class AdOverlay : public AdPresenter {
  public:
   static constexpr int kSortingOrder = 1000;
   // Reference pixels.
-  static constexpr float kCloseSize = 130;
+  static constexpr float kCloseSize = 150;
   // From the top-right corner to the button's edges; clear of a notch at the top.
   static constexpr float kCloseRight = 24;
   static constexpr float kCloseTop = 100;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/scroll_rect.h"
@@ -256,3 +257,97 @@ TEST(EventSystemTest, APressTheInterfaceTookIsKnownUntilTheFrameAfterItsRelease)
 }
 
 }  // namespace
+
+// Two scenes with a button each at the same place, as the title screen's play button sits over
+// a card of the character choice.
+class SceneChangeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (auto [name, clicks] : {std::pair{"A", &clicksA}, std::pair{"B", &clicksB}}) {
+      rt.scenes().RegisterScene(name, [this, name, clicks](Scene&) {
+        auto* canvas = ui_test::MakeCanvas();
+        auto* b = ui_test::MakeButton(canvas->transform(), name, {0, 0}, {300, 300}, clicks);
+        Record(b->gameObject(), log, name);
+      });
+    }
+    rt.LoadScene("A");
+    rt.RunFrames(1);
+  }
+  // What the game code that reads the pointer directly sees this frame.
+  std::string Raw() {
+    return std::string(Input::GetMouseButtonDown(0) ? "d" : "") +
+           (Input::GetMouseButton(0) ? "h" : "") + (Input::GetMouseButtonUp(0) ? "u" : "");
+  }
+  TestRuntime rt;
+  std::vector<std::string> log;
+  int clicksA = 0, clicksB = 0;
+};
+
+TEST_F(SceneChangeTest, PressHeldAcrossALoadIsIgnoredUntilReleased) {
+  rt.PointerDown(kCentre);
+  rt.RunFrames(1);
+  rt.scenes().LoadScene("B");
+  rt.RunFrames(1);  // the load completes with the finger still down
+  std::string raw;
+  for (int i = 0; i < 3; ++i) {
+    rt.PointerMove(kCentre + Vector2{0, float(i)});
+    rt.RunFrames(1);
+    raw += Raw();
+  }
+  rt.PointerUp(kCentre);
+  rt.RunFrames(1);
+  raw += Raw();
+  EXPECT_EQ(raw, "");
+  EXPECT_EQ(clicksB, 0);
+  EXPECT_EQ(Only(log, "B"), std::vector<std::string>{});
+  EXPECT_FALSE(EventSystem::current()->uiHasPress());
+  // The next press is a press like any other.
+  rt.PointerDown(kCentre);
+  rt.RunFrames(1);
+  rt.PointerUp(kCentre);
+  rt.RunFrames(1);
+  EXPECT_EQ(clicksB, 1);
+}
+
+TEST_F(SceneChangeTest, TapInTheFrameAfterALoadIsIgnored) {
+  // Taps on A load B at once, as a mashed play button does.
+  rt.PointerDown(kCentre);
+  rt.RunFrames(1);
+  rt.PointerUp(kCentre);
+  rt.RunFrames(1);
+  ASSERT_EQ(clicksA, 1);
+  rt.scenes().LoadScene("B");
+  rt.RunFrames(1);
+  // Made while B was being built, before it was drawn: a quick tap, and a held one.
+  rt.PointerDown(kCentre);
+  rt.PointerUp(kCentre);
+  rt.RunFrames(1);
+  EXPECT_EQ(Raw(), "");
+  rt.scenes().LoadScene("A");
+  rt.RunFrames(1);
+  rt.PointerDown(kCentre);
+  rt.RunFrames(30);
+  rt.PointerUp(kCentre);
+  rt.RunFrames(1);
+  EXPECT_EQ(clicksB, 0);
+  EXPECT_EQ(clicksA, 1);
+  // One frame later the screen is there to be seen, and a tap counts.
+  rt.RunFrames(1);
+  rt.PointerDown(kCentre);
+  rt.RunFrames(1);
+  EXPECT_EQ(Raw(), "dh");
+  rt.PointerUp(kCentre);
+  rt.RunFrames(1);
+  EXPECT_EQ(clicksA, 2);
+}
+
+TEST_F(SceneChangeTest, SceneLoadedOnTopKeepsThePress) {
+  rt.PointerDown(kCentre);
+  rt.RunFrames(1);
+  rt.scenes().LoadScene("B", LoadSceneMode::Additive);
+  rt.RunFrames(1);
+  EXPECT_EQ(Raw(), "h");
+  rt.PointerUp(kCentre);
+  rt.RunFrames(1);
+  EXPECT_EQ(Raw(), "u");
+}

@@ -87,6 +87,16 @@ TEST(AdOverlayRenderTest, InterstitialCoversTheScreenWithTheHouseAdAndAClose) {
       static_cast<int>((1080 - AdOverlay::kCloseSize / 2 - AdOverlay::kCloseRight) * kScale);
   const int cy = static_cast<int>((AdOverlay::kCloseSize / 2 + AdOverlay::kCloseTop) * kScale);
   EXPECT_TRUE(Near(PixelAt(shot, cx - 20, cy), {91, 58, 94}, 20));
+  // A small finger needs a disc of at least 120 reference pixels: measured across its middle
+  // row, from the first plum pixel to the last (the white cross in between counts).
+  int left = -1, right = -1;
+  for (int x = cx - 60; x <= cx + 60; ++x) {
+    if (!Near(PixelAt(shot, x, cy), {91, 58, 94}, 40)) continue;
+    if (left < 0) left = x;
+    right = x;
+  }
+  ASSERT_GE(left, 0);
+  EXPECT_GE((right - left + 1) / kScale, 120.0f);
 }
 
 }  // namespace

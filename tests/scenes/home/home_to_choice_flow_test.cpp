@@ -81,6 +81,33 @@ TEST_F(HomeToChoiceFlowTest, PlayThenPickACharacter) {
   EXPECT_EQ(FindObjectsOfType<salon::SceneController>(true).size(), 1u);
 }
 
+// Children mash play: the taps that land while the choice screen is being built fall on a card
+// (the play button sits over the middle one) and must pick nobody.
+TEST_F(HomeToChoiceFlowTest, MashingPlayPicksNoCharacter) {
+  // The second tap of the mash arrives in the frame after the load: lifted at once, or held.
+  for (int heldFrames : {0, 36}) {
+    SCOPED_TRACE(heldFrames);
+    rt.LoadScene("HomeScene");
+    rt.RunFrames(1);
+    salon::HomeScripts* home = salon::HomeScripts::instance.get();
+    ASSERT_NE(home, nullptr);
+    const Vector3 play = home->BtnPlay->transform()->position();
+    const Vector2 at{play.x, play.y};
+    rt.PointerDown(at);
+    rt.RunFrames(1);
+    rt.PointerUp(at);
+    rt.RunFrames(1);
+    ASSERT_EQ(Active(), "ChooseCharScene");
+    rt.PointerDown(at);
+    rt.RunFrames(heldFrames);
+    rt.PointerUp(at);
+    rt.RunSeconds(salon::ChooseCharController::kSpinTime +
+                  salon::ChooseCharController::kCoverFadeInTime + 0.05f);
+    EXPECT_EQ(Active(), "ChooseCharScene");
+    EXPECT_EQ(salon::GlobalValue::sttCHAR, "");
+  }
+}
+
 TEST_F(HomeToChoiceFlowTest, BackHomeFromTheChoice) {
   rt.LoadScene("ChooseCharScene");
   rt.RunFrames(1);

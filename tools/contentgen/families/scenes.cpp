@@ -465,8 +465,9 @@ std::string HouseAd(int index) {
   }
   // The name of the made-up game. No play button: a child-directed ad leads nowhere, so it
   // shows nothing to press but the overlay's own close button.
+  // Below the close button in the top-right corner (100 to 250 px from the top).
   const int titleSize = std::string(ad.name).size() > 14 ? 84 : 110;
-  s += "<text x='540' y='300' text-anchor='middle' " + std::string(kFont) + " font-size='" +
+  s += "<text x='540' y='400' text-anchor='middle' " + std::string(kFont) + " font-size='" +
        std::to_string(titleSize) + "' fill='#FFFFFF' stroke='" + kPlum +
        "' stroke-width='16' stroke-linejoin='round' paint-order='stroke'>" + ad.name + "</text>";
   return Doc(kW, kH, s, LinearGradient("bg", ad.top, ad.bottom));

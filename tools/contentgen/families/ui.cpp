@@ -729,7 +729,9 @@ void RegisterUi(Registry& r) {
 
   r.AddSvg(P(paths::kPopupPanel), 880, 1000, PanelSvg(880, 1000, kPink, ""));
   r.AddSvg(P(paths::kPopupClose), 130, 130, art::FilledButton(130, kCoral, CloseIcon()));
-  r.AddSvg(P(paths::kAdClose), 100, 100, art::FilledButton(100, kPlum, CloseIcon()));
+  // Drawn at the size the advertisement shows it: its disc is well over the 120 px a small finger
+  // needs.
+  r.AddSvg(P(paths::kAdClose), 150, 150, art::FilledButton(150, kPlum, CloseIcon()));
   r.AddSvg(P(paths::kPopupVideo), 380, 160, VideoButtonSvg());
   r.AddSvg(P(paths::kPopupDim), 16, 16,
            Doc(16, 16, Rect(0, 0, 16, 16, 0, "fill='#3A2440' fill-opacity='0.55'")));
