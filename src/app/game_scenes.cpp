@@ -3,6 +3,7 @@
 #include "character/character_lab_scene.h"
 #include "character/choice/choose_char_scene.h"
 #include "hair/hair_lab_scene.h"
+#include "minigames/cleaning/cleanning_scene.h"
 #include "minigames/cutting/cutting_game_scene.h"
 #include "minigames/memory/matching_game_scene.h"
 #include "minigames/puzzle/puzzle_scene.h"
@@ -30,6 +31,7 @@ void RegisterGameScenes(platform::SceneManager& scenes) {
   RegisterCuttingGameScene(scenes);
   RegisterMoreGamesScene(scenes);
   RegisterPuzzleScene(scenes);
+  RegisterCleanningScene(scenes);
   RegisterPhotoScene(scenes);
   RegisterGalleryScene(scenes);
 }

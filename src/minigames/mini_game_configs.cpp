@@ -166,7 +166,8 @@ std::string MiniGame_CatchingConfig::Problem() const {
 }
 
 std::string MiniGame_CleaningConfig::Problem() const {
-  return FirstOf({Range("CleanTime", CleanTime, 1, 999),
+  // The clock shows two digits.
+  return FirstOf({Range("CleanTime", CleanTime, 1, 99),
                   Range("CleanMirrorTime_Room0", CleanMirrorTime_Room0, 0, 60),
                   Range("CleanMirrorTime_Room1", CleanMirrorTime_Room1, 0, 60)});
 }

@@ -105,6 +105,17 @@ void MiniGameSceneParts::ApplyTo(MiniGameController& controller) const {
     });
 }
 
+platform::SpriteRenderer* MakeSprite(platform::Transform* parent, const std::string& name,
+                                     const platform::SpriteRef& sprite, platform::Vector3 at,
+                                     int order) {
+  GameObject* go = GameObject::Create(name, parent);
+  go->transform()->SetLocalPosition(at);
+  auto* sr = go->AddComponent<platform::SpriteRenderer>();
+  sr->sprite = sprite;
+  sr->sortingOrder = order;
+  return sr;
+}
+
 platform::ParticleSystem* MakeFireworks(platform::Vector3 at) {
   GameObject* go = GameObject::Create("FireWork");
   go->transform()->SetPosition(at);

@@ -10,6 +10,8 @@
 #include "minigames/mini_game_controller.h"
 #include "platform/core/math.h"
 #include "platform/render/particle_system.h"
+#include "platform/render/sprite.h"
+#include "platform/render/sprite_renderer.h"
 
 namespace salon {
 
@@ -32,6 +34,11 @@ struct MiniGameSceneParts {
 
 // Two canvases above the game: the game's buttons and the hand, then the popups.
 MiniGameSceneParts BuildMiniGameParts(const MiniGameArt& art);
+
+// A world-space picture at a local position of `parent`, drawn in `order`.
+platform::SpriteRenderer* MakeSprite(platform::Transform* parent, const std::string& name,
+                                     const platform::SpriteRef& sprite, platform::Vector3 at,
+                                     int order);
 
 // Celebration bursts at a world point, playing while their object is active.
 platform::ParticleSystem* MakeFireworks(platform::Vector3 at);

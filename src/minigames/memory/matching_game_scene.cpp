@@ -39,16 +39,6 @@ platform::SpriteRef Picture(const std::string& path) {
   return s;
 }
 
-platform::SpriteRenderer* MakeSprite(platform::Transform* parent, const std::string& name,
-                                     const platform::SpriteRef& sprite, Vector3 at, int order) {
-  GameObject* go = GameObject::Create(name, parent);
-  go->transform()->SetLocalPosition(at);
-  auto* sr = go->AddComponent<platform::SpriteRenderer>();
-  sr->sprite = sprite;
-  sr->sortingOrder = order;
-  return sr;
-}
-
 platform::PrefabRef CardTemplate() {
   platform::SpriteRef back = Picture(content::kMatchingCardBack);
   return platform::MakePrefab("Card", [back](GameObject& card) {
