@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "app/game_scenes.h"
@@ -11,7 +12,12 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/host/app_host.h"
+#include "platform/host/frame_watchdog.h"
 #include "platform/host/install_paths.h"
+#include "platform/host/process_memory.h"
+#include "platform/host/random_input.h"
+#include "platform/host/scene_tour.h"
+#include "platform/host/soak_flags.h"
 #include "platform/render/texture.h"
 #include "platform/services/ad_network.h"
 #include "platform/storage/data_folder.h"
@@ -32,6 +38,7 @@ struct Flags {
   std::string frameTimes;
   int frames = -1;
   int fps = 60;
+  platform::SoakFlags soak;
 };
 
 // The game's scene names, for the help and for a --scene that names none of them.
@@ -57,9 +64,10 @@ void Usage(FILE* out) {
       "  --frame-times FILE    write each frame's wall and CPU time in ms to FILE at exit\n"
       "  --fps N               at most N frames a second when the display sets no pace\n"
       "                        (default 60, 0 for no cap)\n"
+      "%s"
       "  --help, --version\n"
       "scenes:\n%s",
-      SceneList().c_str());
+      platform::kSoakFlagsHelp, SceneList().c_str());
 }
 
 // A whole number from a flag's value, or false when it is not one.
@@ -74,6 +82,16 @@ bool ParseInt(const char* v, int& out) {
 // Returns 0 to go on, otherwise the exit status + 1.
 int Parse(int argc, char** argv, Flags& f) {
   for (int i = 1; i < argc; ++i) {
+    std::string soakError;
+    switch (platform::ReadSoakFlag(argc, argv, i, f.soak, soakError)) {
+      case platform::FlagRead::Refused:
+        std::fprintf(stderr, "%s\n", soakError.c_str());
+        return 3;
+      case platform::FlagRead::Read:
+        continue;
+      case platform::FlagRead::NotASoakFlag:
+        break;
+    }
     std::string a = argv[i];
     auto value = [&](const char* name) -> const char* {
       if (i + 1 >= argc) {
@@ -141,6 +159,10 @@ int Parse(int argc, char** argv, Flags& f) {
       return 3;
     }
   }
+  if (!f.soak.tourScenes.empty() && f.soak.tourFrames == 0) {
+    std::fprintf(stderr, "--tour-scenes needs --tour N (how many frames each scene gets)\n");
+    return 3;
+  }
   return 0;
 }
 
@@ -161,6 +183,7 @@ int main(int argc, char** argv) {
   if (int r = Parse(argc, argv, flags)) return r - 1;
 
   using namespace platform;
+  KeepBigBlocksInTheirOwnMappings();
   if (!flags.dataDir.empty()) DataFolder::Set(flags.dataDir);
   const std::filesystem::path contentFolder = ContentFolder();
   std::error_code ec;
@@ -214,6 +237,12 @@ int main(int argc, char** argv) {
                    SceneList().c_str());
       return 2;
     }
+    for (const std::string& scene : flags.soak.tourScenes)
+      if (!runtime.scenes().HasScene(scene)) {
+        std::fprintf(stderr, "unknown scene '%s' in --tour-scenes; the scenes are:\n%s",
+                     scene.c_str(), SceneList().c_str());
+        return 2;
+      }
     // The first screen's pictures decode on worker threads while SDL makes the window and the
     // renderer.
     platform::Texture::Prefetch(salon::OpeningPictures(flags.scene));
@@ -223,7 +252,33 @@ int main(int argc, char** argv) {
     // The local ad network shows its ads over the game, which holds still under them.
     AdNetwork::SetPresenter(salon::MakeGameAdPresenter());
     runtime.scenes().LoadScene(flags.scene);
+    // Unattended play (scripts/soak): random input, a tour of the scenes, a frame watchdog.
+    std::optional<RandomInput> randomInput;
+    if (flags.soak.randomInputSeed) {
+      randomInput.emplace(*flags.soak.randomInputSeed, host.window());
+      host.beforeEvents = [&randomInput] { randomInput->Turn(); };
+    }
+    std::optional<SceneTour> tour;
+    if (flags.soak.tourFrames > 0)
+      tour.emplace(runtime.scenes(), flags.soak.tourScenes, flags.soak.tourFrames);
+    std::optional<FrameWatchdog> watchdog;
+    if (flags.soak.frameLimitSeconds > 0) watchdog.emplace(flags.soak.frameLimitSeconds);
+    if (watchdog) {
+      host.frameStarted = [&watchdog, &runtime](int frame) {
+        const Scene* active = runtime.scenes().GetActiveScene();
+        watchdog->FrameStarted(frame, active ? active->name() : std::string());
+      };
+    }
+    if (watchdog || tour) {
+      host.frameEnded = [&watchdog, &tour](int) {
+        if (watchdog) watchdog->FrameEnded();
+        if (tour) tour->FrameEnded();
+      };
+    }
     status = host.Run(runtime);
+    host.beforeEvents = nullptr;
+    host.frameStarted = nullptr;
+    host.frameEnded = nullptr;
   }
   // Its thread may still hold a load in flight.
   AdNetwork::Shutdown();

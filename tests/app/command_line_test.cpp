@@ -52,6 +52,11 @@ TEST(CommandLineTest, RefusedValuesSayWhy) {
       {"--window 540x960x2", "not '540x960x2'"},
       {"--fps fast", "--fps takes a whole number of frames a second (0: no cap), not 'fast'"},
       {"--fps -3", "not '-3'"},
+      {"--random-input x", "--random-input takes a seed from 0 to 4294967295, not 'x'"},
+      {"--tour 0", "--tour takes a number of frames from 1 to 1000000, not '0'"},
+      {"--tour-scenes HomeScene", "--tour-scenes needs --tour N"},
+      {"--tour 9 --tour-scenes HomeScene,Attic", "unknown scene 'Attic' in --tour-scenes"},
+      {"--frame-limit -1", "--frame-limit takes seconds above 0 and at most 3600, not '-1'"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args);

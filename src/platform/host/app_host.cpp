@@ -7,11 +7,13 @@
 #include <ctime>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/input_state.h"
 #include "platform/core/log.h"
 #include "platform/host/frame_pacer.h"
+#include "platform/host/process_memory.h"
 #include "platform/input/event_system.h"
 #include "platform/render/render_system.h"
 #include "platform/storage/settings_store.h"
@@ -122,6 +124,10 @@ bool AppHost::Start(Runtime& runtime) {
   renderSystem_->letterboxColor = Color::Hex("#5B3A5E");
   // Presses reach buttons and colliders from the first frame, canvas or not.
   EventSystem::Install(runtime);
+  // The runtime may outlive the host: its handler only marks a flag while the host holds it.
+  runtime.scenes().sceneUnloaded.Add([seen = std::weak_ptr<bool>(sceneUnloaded_)](Scene*) {
+    if (auto flag = seen.lock()) *flag = true;
+  });
   float ddpi = 0;
   if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &ddpi, nullptr, nullptr) == 0 &&
       ddpi > 0)
@@ -252,11 +258,14 @@ int AppHost::Run(Runtime& runtime) {
     frameMs.reserve(static_cast<size_t>(options_.frames));
   pacer.Restart(seconds());
   for (int frame = 1; !runtime.quitRequested(); ++frame) {
+    if (beforeEvents) beforeEvents();
     const Uint64 frameStart = SDL_GetPerformanceCounter();
     const std::clock_t cpuStart = std::clock();
+    if (frameStarted) frameStarted(frame);
     SDL_Event e;
     while (SDL_PollEvent(&e)) HandleEvent(runtime, e);
     if (Resting()) {
+      if (frameEnded) frameEnded(frame);
       // Nothing changes on screen while paused: sleep until something happens.
       if (SDL_WaitEventTimeout(&e, kRestWakeMs)) HandleEvent(runtime, e);
       last = SDL_GetPerformanceCounter();
@@ -274,6 +283,8 @@ int AppHost::Run(Runtime& runtime) {
     if (SettingsStore* s = SettingsStore::Current()) s->SaveIfDue();
     SDL_RenderPresent(renderer_);
     if (finishFrame_) finishFrame_();
+    if (std::exchange(*sceneUnloaded_, false)) ReturnFreedMemory();
+    if (frameEnded) frameEnded(frame);
     if (!options_.frameTimes.empty())
       frameMs.push_back({static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / freq * 1e3,
                          static_cast<double>(std::clock() - cpuStart) * 1e3 / CLOCKS_PER_SEC});

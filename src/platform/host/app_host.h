@@ -9,7 +9,8 @@
 // scale 0), reports the pause to the runtime and to `onPause`, and flushes the settings store;
 // quitting flushes it too. The loop rests whenever it can: it presents with vsync where the
 // driver offers it and keeps to `fps` frames a second otherwise, and while paused or minimised
-// it waits for events and draws nothing (a run with a frame count keeps drawing).
+// it waits for events and draws nothing (a run with a frame count keeps drawing). After a frame
+// in which a scene was unloaded the freed memory is handed back to the system.
 //
 //   HostOptions o; o.windowWidth = 540; o.windowHeight = 960;
 //   AppHost host(o);
@@ -72,8 +73,14 @@ class AppHost {
   int Run(Runtime& runtime);
 
   RenderSystem* renderSystem() const { return renderSystem_; }
+  SDL_Window* window() const { return window_; }
   // Called with true when the app goes to the background and false when it comes back.
   std::function<void(bool)> onPause;
+  // For unattended runs, all optional and on the main thread: each turn of the loop before the
+  // events are read (resting or not), as a frame starts, and once it is presented.
+  std::function<void()> beforeEvents;
+  std::function<void(int frame)> frameStarted;
+  std::function<void(int frame)> frameEnded;
 
   // Handles one SDL event (input, focus, quit); public for the host's own tests.
   void HandleEvent(Runtime& runtime, const SDL_Event& e);
@@ -101,6 +108,8 @@ class AppHost {
   bool paused_ = false;
   float savedTimeScale_ = 1;
   long long touchFinger_ = -1;  // the finger that drives the pointer, -1 for none
+  // A scene was unloaded during this frame: its memory goes back to the system after it.
+  std::shared_ptr<bool> sceneUnloaded_ = std::make_shared<bool>(false);
 };
 
 }  // namespace platform

@@ -1,0 +1,24 @@
+#include "platform/host/process_memory.h"
+
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+#include <malloc.h>
+#define SALON_GLIBC_HEAP 1
+#endif
+
+namespace platform {
+
+void KeepBigBlocksInTheirOwnMappings() {
+#ifdef SALON_GLIBC_HEAP
+  // Setting the threshold also stops glibc raising it as big blocks are freed (which would put
+  // them back into the heap).
+  mallopt(M_MMAP_THRESHOLD, static_cast<int>(kOwnMappingBytes));
+#endif
+}
+
+void ReturnFreedMemory() {
+#ifdef SALON_GLIBC_HEAP
+  malloc_trim(0);
+#endif
+}
+
+}  // namespace platform
