@@ -100,7 +100,10 @@ void CharScripts::Awake() {
     if (!*templates[i]) *templates[i] = BuiltInCharacter(i + 1);
   if (!longRopePrefab) longRopePrefab = LongStrandPrefab();
   if (!shortRopePrefab) shortRopePrefab = ShortStrandPrefab();
-  HairSceneHooks::characterReaction = [](HairReaction reaction) {
+}
+
+std::function<void(HairReaction)> CharScripts::HairToolReactions() {
+  return [](HairReaction reaction) {
     if (instance) instance->React(reaction);
   };
 }
@@ -109,7 +112,6 @@ void CharScripts::OnDestroy() {
   if (completeSource_ && completeSource_->state())
     completeSource_->state()->Complete.Remove(completeSubscription_);
   if (!isInstance_) return;
-  HairSceneHooks::characterReaction = nullptr;
   if (instance.get() == this) instance.reset();
 }
 

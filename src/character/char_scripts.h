@@ -4,6 +4,8 @@
 // reactions it plays when the tools work on it.
 #pragma once
 
+#include <functional>
+
 #include <array>
 #include <initializer_list>
 #include <string>
@@ -111,8 +113,11 @@ class CharScripts : public platform::Component {
   void PlayMagicAnim();
   void PlayGrowHairAnim() {}
   void PlayColorAnim() {}
-  // The reaction a hair tool asks for through the strands' hook.
+  // The reaction a hair tool asks for.
   void React(HairReaction reaction);
+  // What a room puts in its hair tools' context: the reaction of whichever character is shown
+  // when the tool acts (none while nobody is).
+  static std::function<void(HairReaction)> HairToolReactions();
 
  private:
   void BuildCharacter(platform::Transform* myCharPos, bool fromData);

@@ -8,6 +8,11 @@
 #include "hair/simple_pool.h"
 #include "hair/strand.h"
 #include "hair/texture_manager.h"
+#include "hair/tools/cut.h"
+#include "hair/tools/drag.h"
+#include "hair/tools/reach.h"
+#include "hair/tools/style.h"
+#include "hair/tools/wash.h"
 #include "hair/touch_controller.h"
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
@@ -195,16 +200,19 @@ void HairController::DisablePhysicOnHair() {
 // ---- Release. ---------------------------------------------------------------------------------
 
 void HairController::StopTouchOnScreen() {
+  const TouchController* tc = TouchController::instance.get();
+  const HairToolContext none;
+  const HairToolContext& tools = tc ? tc->toolContext : none;
   switch (GlobalValue::CurrentPickedTool) {
     case ToolEnum::Tool_GrowHair:
       break;
     case ToolEnum::Tool_Spray:
       UpdateHair_OffWindAndFreeze();
-      if (HairSceneHooks::cutSceneSetActiveTools) HairSceneHooks::cutSceneSetActiveTools(12);
+      tools.CutLesson(12);
       break;
     case ToolEnum::Tool_Wind:
       UpdateHair_OffWind();
-      if (HairSceneHooks::cleanSceneSetActiveTools) HairSceneHooks::cleanSceneSetActiveTools(5);
+      tools.WashLesson(5);
       break;
     default:
       isBeingPulled = false;
@@ -213,274 +221,141 @@ void HairController::StopTouchOnScreen() {
 }
 
 void HairController::UpdateHair_OffWind() {
-  for (int i = 0; i < currentHairNodeQty && i < static_cast<int>(hairNodeList.size()); ++i)
-    if (hairNodeList[static_cast<size_t>(i)])
-      hairNodeList[static_cast<size_t>(i)]->isOnUpdateHair = false;
-  EnablePhysicOnHair();
-  StopWindEffect();
-}
-
-void HairController::StopWindEffect() {
-  if (!windPar) return;
-  for (auto* ps : windPar->GetComponentsInChildren<platform::ParticleSystem>(true)) ps->Stop();
+  hairtools::OffWind(*this);
 }
 
 void HairController::UpdateHair_OffWindAndFreeze() {
-  if (hairRoot) hairRoot->isOnUpdateHair = false;
-  for (int i = 0; i < currentHairNodeQty && i < static_cast<int>(hairNodeList.size()); ++i)
-    if (hairNodeList[static_cast<size_t>(i)])
-      hairNodeList[static_cast<size_t>(i)]->isOnUpdateHair = false;
-  UpdateHair_LineRenderer();
-  StopWindEffect();
+  hairtools::OffWindAndFreeze(*this);
 }
 
-// ---- Dragging tools. --------------------------------------------------------------------------
+// ---- Tool entry points: this frame's touch and the room's tool context. -----------------------
 
-void HairController::Tutorial(const std::function<void(int)>& hook, int step) {
-  if (hook) hook(step);
+void HairController::RunTool(ToolFn tool) {
+  // Without a touch controller there is no finger, and no tool acts.
+  if (TouchController* tc = TouchController::instance.get())
+    tool(*this, tc->frame(), tc->toolContext);
 }
 
-void HairController::React(HairReaction reaction) {
-  if (HairSceneHooks::characterReaction) HairSceneHooks::characterReaction(reaction);
+platform::Vector2 HairController::FingerNow() {
+  const TouchController* tc = TouchController::instance.get();
+  return tc ? tc->frame().position : platform::Vector2{};
 }
 
-namespace {
-
-// A finger that did not move pulls nothing.
-bool FingerMoved(const TouchController& tc) {
-  return !(std::fabs(tc.deltaVector.x) < 0.01f && std::fabs(tc.deltaVector.y) < 0.01f);
+void HairController::UpdateHair_Soap() {
+  previousHairState = HairState::Soap;
+  RunTool(&hairtools::Soap);
 }
-
-}  // namespace
-
-void HairController::SearchNodeToPull(float touchRadius, bool aheadOnly) {
-  distanceToTouch = 100;
-  isBeingPulled = false;
-  touchNodeIndex = -1;
-  TouchController* tc = TouchController::instance.get();
-  if (!tc) return;
-  const platform::Vector2 previous = tc->intialTouchPos;
-  const int q = std::min(currentHairNodeQty, static_cast<int>(hairNodeList.size()));
-  for (int i = 0; i < q; ++i) {
-    HairNode* node = hairNodeList[static_cast<size_t>(i)].get();
-    if (!node) continue;
-    const platform::Vector2 at = NodePosition(i).xy();
-    const float d = platform::Vector2::Distance(at, previous);
-    nodeToTouchDistance = d;
-    currentDistanceToTouch = d;
-    if (!(d < touchRadius)) continue;
-    // Dragging wipes bubbles off every node it passes.
-    if (node->hasBubble) node->DespawnBubble();
-    if (isBackHair && circlePos &&
-        platform::Vector2::Distance(at, circlePos->position().xy()) <= touchRadius)
-      continue;
-    if (aheadOnly && !(std::fabs(hairmath::SignedAngle(tc->deltaVector, at - previous)) < 90.0f))
-      continue;
-    isBeingPulled = true;
-    if (d < distanceToTouch) {
-      // Node 0 is never pulled: nothing may turn the root, so its child takes the pull.
-      touchNodeIndex = i == 0 ? 1 : i;
-      distanceToTouch = d;
-    }
-  }
+void HairController::UpdateHair_Towel() {
+  RunTool(&hairtools::Towel);
+}
+void HairController::UpdateHair_Comb() {
+  RunTool(&hairtools::Comb);
+}
+void HairController::UpdateHair_Brush() {
+  RunTool(&hairtools::Brush);
+}
+void HairController::UpdateHair_OnWind() {
+  RunTool(&hairtools::Wind);
+}
+void HairController::UpdateHair_OnShower(Color newColor, float ShowerPosX) {
+  hairtools::Shower(*this, newColor, ShowerPosX);
+}
+platform::Routine HairController::Coroutine_OnShower(Color newColor) {
+  return hairtools::ShowerSequence(*this, newColor);
+}
+platform::Routine HairController::Coroutine_DestroyBubble() {
+  return hairtools::ClearBubbles(*this);
 }
 
 void HairController::CalculateDistanceToTouch(float touchRadius) {
-  SearchNodeToPull(touchRadius, false);
+  if (TouchController* tc = TouchController::instance.get())
+    hairtools::SearchNodeToPull(*this, tc->frame(), touchRadius, false);
 }
-
 void HairController::CalculateDistanceToTouch_Brush(float touchRadius) {
-  SearchNodeToPull(touchRadius, true);
+  if (TouchController* tc = TouchController::instance.get())
+    hairtools::SearchNodeToPull(*this, tc->frame(), touchRadius, true);
 }
-
 void HairController::PullHair_HairMode(int PullHairNodeIndex, platform::Vector2 PullVector) {
-  if (PullHairNodeIndex < 0 || PullHairNodeIndex >= static_cast<int>(hairNodeList.size())) return;
-  if (HairNode* n = hairNodeList[static_cast<size_t>(PullHairNodeIndex)].get())
-    n->PullHairNode(PullVector, false);
+  hairtools::PullNode(*this, PullHairNodeIndex, PullVector, false);
 }
-
 void HairController::PullHair_ChainMode(int PullHairNodeIndex, platform::Vector2 PullVector) {
-  if (PullHairNodeIndex < 0 || PullHairNodeIndex >= static_cast<int>(hairNodeList.size())) return;
-  if (HairNode* n = hairNodeList[static_cast<size_t>(PullHairNodeIndex)].get())
-    n->PullHairNode(PullVector, true);
+  hairtools::PullNode(*this, PullHairNodeIndex, PullVector, true);
 }
 
-void HairController::UpdateHair_Towel() {
-  TouchController* tc = TouchController::instance.get();
-  if (!tc || !FingerMoved(*tc)) return;
-  CalculateDistanceToTouch(towelRadius);
-  if (!isBeingPulled) return;
-  DisablePhysicOnHair();
-  Tutorial(HairSceneHooks::cleanSceneSetActiveTools, 4);
-  React(HairReaction::Towel);
-  // The towel dries the hair; it plays no sound of its own.
-  if (lineRenderer && lineRenderer->material())
-    lineRenderer->material()->SetColor("_Color", Color::white());
-  PullHair_HairMode(touchNodeIndex, tc->deltaVector);
+void HairController::UpdateHair_CutThinningHair() {
+  RunTool(&hairtools::CutThinning);
 }
-
-void HairController::UpdateHair_Comb() {
-  TouchController* tc = TouchController::instance.get();
-  if (!tc || !FingerMoved(*tc)) return;
-  CalculateDistanceToTouch(combRadius);
-  if (!isBeingPulled) return;
-  DisablePhysicOnHair();
-  Tutorial(HairSceneHooks::cleanSceneSetActiveTools, 6);
-  React(HairReaction::Comb);
-  tc->PlaySound();
-  PullHair_ChainMode(touchNodeIndex, tc->deltaVector);
+void HairController::UpdateHair_CutStraightHair() {
+  RunTool(&hairtools::CutStraight);
 }
-
-void HairController::UpdateHair_Brush() {
-  TouchController* tc = TouchController::instance.get();
-  if (!tc || !FingerMoved(*tc)) return;
-  CalculateDistanceToTouch_Brush(brushRadius);
-  if (!isBeingPulled) return;
-  DisablePhysicOnHair();
-  Tutorial(HairSceneHooks::cutSceneSetActiveTools, 11);
-  React(HairReaction::Comb);
-  tc->PlaySound();
-  PullHair_HairMode(touchNodeIndex, tc->deltaVector);
+void HairController::UpdateHair_TrimmingHair() {
+  RunTool(&hairtools::Trim);
 }
-
-// ---- Styles, colour and magic. ----------------------------------------------------------------
-
-namespace {
-
-constexpr int kStraight = 0, kCurl = 1, kWavy = 2, kBraid = 3;
-constexpr int kNormal = 0, kIce = 1, kSun = 2;
-
-}  // namespace
-
-bool HairController::SplitState(HairTextureState state, int& style, int& finish) {
-  const int s = static_cast<int>(state);
-  if (s < 1 || s > 12) return false;
-  style = (s - 1) % 4;
-  finish = (s - 1) / 4;
-  return true;
+void HairController::UpdateHair_ShavingHair() {
+  RunTool(&hairtools::Shave);
 }
-
-HairTextureState HairController::MakeState(int style, int finish) {
-  return static_cast<HairTextureState>(1 + style + 4 * finish);
+void HairController::UpdateHair_GrowingHair() {
+  RunTool(&hairtools::Grow);
 }
-
-int HairController::FirstNodeInReach(float reach) const {
-  TouchController* tc = TouchController::instance.get();
-  if (!tc) return -1;
-  const int q = std::min(currentHairNodeQty, static_cast<int>(hairNodeList.size()));
-  for (int i = 0; i < q; ++i) {
-    const HairNode* node = hairNodeList[static_cast<size_t>(i)].get();
-    if (!node) continue;
-    const Vector3 p = NodePosition(i);
-    if (std::fabs(p.x - tc->currentPosX) + std::fabs(p.y - tc->currentPosY) < reach) return i;
-  }
-  return -1;
+void HairController::SearchNodeToCut(int tutorialStep) {
+  if (TouchController* tc = TouchController::instance.get())
+    hairtools::SearchNodeToCut(*this, tc->frame(), tc->toolContext, tutorialStep);
 }
-
-void HairController::ApplyStyle(int style, float reach, int tutorialStep, bool react,
-                                void (HairNode::*effect)()) {
-  const int i = FirstNodeInReach(reach);
-  if (i < 0) return;
-  Tutorial(HairSceneHooks::cutSceneSetActiveTools, tutorialStep);
-  if (react) React(HairReaction::Curl);
-  if (TouchController* tc = TouchController::instance.get()) tc->PlaySound();
-  if (effect)
-    if (HairNode* node = hairNodeList[static_cast<size_t>(i)].get()) (node->*effect)();
-  int oldStyle = 0, finish = 0;
-  // A state outside the twelve looks keeps its value; the texture update ignores it too.
-  if (SplitState(currentTextureState, oldStyle, finish)) {
-    if (style == kWavy) {
-      // Waving a wavy strand plays its sequence on; any other style starts it over.
-      if (oldStyle != kWavy) {
-        currentTextureState = MakeState(kWavy, finish);
-        currentWavyIndex = 0;
-      }
-    } else {
-      currentTextureState = MakeState(style, finish);
-    }
-  }
-  UpdateTextureForHair();
+void HairController::CutHair(int cutIndex) {
+  hairtools::CutHair(*this, FingerNow(), cutIndex);
+}
+void HairController::TrimAllHair() {
+  hairtools::TrimAllHair(*this);
+}
+void HairController::ShowStubble() {
+  hairtools::ShowStubble(*this);
+}
+void HairController::ShaveHair() {
+  hairtools::ShaveHair(*this, FingerNow());
+}
+platform::Routine HairController::DropHair_Scissors() {
+  return hairtools::DropHair(*this, hairDrop_Scissors, kDropPictureScissors, FingerNow());
+}
+platform::Routine HairController::DropHair_Trimmer() {
+  return hairtools::DropHair(*this, hairDrop_Trimmer, kDropPictureTrimmer, FingerNow());
+}
+platform::Routine HairController::DropHair_Shave() {
+  return hairtools::DropHair(*this, hairDrop_Shave, kDropPictureShave, FingerNow());
+}
+platform::Routine HairController::Coroutine_GrowHair() {
+  return hairtools::GrowSequence(*this);
 }
 
 void HairController::UpdateHair_WavyHair() {
-  ApplyStyle(kWavy, curl_Distance, 14, true, &HairNode::WavyHair);
+  RunTool(&hairtools::Wavy);
 }
-
 void HairController::UpdateHair_StraightenHair() {
-  ApplyStyle(kStraight, curl_Distance, 15, true, &HairNode::StraightenHair);
+  RunTool(&hairtools::Straighten);
 }
-
 void HairController::UpdateHair_CurlHair() {
-  ApplyStyle(kCurl, magicCurl_Distance, 16, true, &HairNode::CurlHair);
+  RunTool(&hairtools::Curl);
 }
-
 void HairController::UpdateHair_BraidHair() {
-  ApplyStyle(kBraid, magic_Distance, 17, false, nullptr);
+  RunTool(&hairtools::Braid);
 }
-
 void HairController::UpdateHair_ColorHair() {
-  if (!GlobalValue::HasPickedColor) return;
-  TouchController* tc = TouchController::instance.get();
-  if (!tc) return;
-  const int q = std::min(currentHairNodeQty, static_cast<int>(hairNodeList.size()));
-  for (int i = 0; i < q; ++i) {
-    const HairNode* node = hairNodeList[static_cast<size_t>(i)].get();
-    if (!node) continue;
-    const Vector3 p = NodePosition(i);
-    if (!(std::fabs(p.x - tc->currentPosX) + std::fabs(p.y - tc->currentPosY) < color_Distance))
-      continue;
-    Tutorial(HairSceneHooks::cutSceneSetActiveTools, 18);
-    React(HairReaction::Color);
-    tc->PlaySound();
-    SetColorForHair(i);
-    int style = 0, finish = 0;
-    if (SplitState(currentTextureState, style, finish) && finish != kNormal)
-      currentTextureState = MakeState(style, kNormal);
-    UpdateTextureForHair();
-  }
+  RunTool(&hairtools::Colour);
 }
-
-void HairController::ApplyMagic(int finish, int tutorialStep) {
-  const int i = FirstNodeInReach(magic_Distance);
-  if (i < 0) return;
-  Tutorial(HairSceneHooks::cutSceneSetActiveTools, tutorialStep);
-  React(HairReaction::Magic);
-  if (TouchController* tc = TouchController::instance.get()) tc->PlaySound();
-  if (canSpawnParticle)
-    StartRoutine(finish == kIce ? Coroutine_SpawnSnowOnHair(i) : Coroutine_SpawnLightOnHair(i));
-  // The finish textures carry the look, so the colours go to white.
-  gradientColorArray.fill(Color::white());
-  SetGradient();
-  int style = 0, oldFinish = 0;
-  if (SplitState(currentTextureState, style, oldFinish))
-    currentTextureState = MakeState(style, finish);
-  UpdateTextureForHair();
-}
-
 void HairController::UpdateHair_Magic_1() {
-  ApplyMagic(kIce, 19);
+  RunTool(&hairtools::MagicIce);
 }
-
 void HairController::UpdateHair_Magic_2() {
-  ApplyMagic(kSun, 999);
+  RunTool(&hairtools::MagicSun);
 }
-
 platform::Routine HairController::Coroutine_SpawnSnowOnHair(int nodeIndex) {
-  return ShowMagicEffect(snowParticle, nodeIndex);
+  return hairtools::MagicEffect(*this, snowParticle, nodeIndex);
 }
-
 platform::Routine HairController::Coroutine_SpawnLightOnHair(int nodeIndex) {
-  return ShowMagicEffect(lightParticle, nodeIndex);
+  return hairtools::MagicEffect(*this, lightParticle, nodeIndex);
 }
-
-platform::Routine HairController::ShowMagicEffect(platform::PrefabRef effect, int nodeIndex) {
-  canSpawnParticle = false;
-  const Vector3 at = NodePosition(nodeIndex) + Vector3{0, 0, -1};
-  currentSmoke = effect ? SimplePool::Spawn(effect, at, platform::Quaternion::identity()) : nullptr;
-  co_await platform::Wait{1.0f};
-  canSpawnParticle = true;
-  if (currentSmoke) SimplePool::Despawn(currentSmoke.get());
-  currentSmoke.reset();
+int HairController::FirstNodeInReach(float reach) const {
+  const TouchController* tc = TouchController::instance.get();
+  return tc ? hairtools::FirstNodeInReach(*this, tc->frame().position, reach) : -1;
 }
 
 // ---- Line drawing. ----------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "app/global_value.h"
 #include "hair/hair_data_json.h"
 #include "hair/tool_context.h"
+#include "hair/touch_frame.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
@@ -28,19 +29,6 @@
 namespace salon {
 
 class HairNode;
-
-// The strand must not know the scene controllers, yet a release of the spray or the dryer moves
-// their tutorial on. Each scene sets its hook while its controller lives and clears it after;
-// an empty hook reads as "that controller is not there".
-
-struct HairSceneHooks {
-  // SetActiveTools(step) on the cut scene's controller.
-  static inline std::function<void(int)> cutSceneSetActiveTools;
-  // SetActiveTools(step) on the clean scene's controller.
-  static inline std::function<void(int)> cleanSceneSetActiveTools;
-  // The live character's reaction animation; empty while no character is shown.
-  static inline std::function<void(HairReaction)> characterReaction;
-};
 
 class HairController : public platform::Component {
  public:
@@ -114,6 +102,10 @@ class HairController : public platform::Component {
   platform::Vector3 p0, p1, p2, position;
   float t = 0.0f;
   float pointStep = 0.1f;
+  // Said once that this strand has no bubble pictures.
+  bool reportedNoBubbles = false;
+  // The particle systems of `windPar`, found with it.
+  std::vector<platform::Ref<platform::ParticleSystem>> windStreams;
 
   // ---- Lifecycle. ----
   void Start() override;
@@ -144,7 +136,8 @@ class HairController : public platform::Component {
   // The point count that matches q active nodes: 0, 2 for one node, else 10q - 8.
   static int PointCountFor(int q);
 
-  // ---- Tool handlers, one per tool, run once per frame while the finger is down. ----
+  // ---- Tool handlers, one per tool, run once per frame while the finger is down. Each is an
+  // entry point to its tool in hair/tools, given this frame's touch and the room's context. ----
   using Handler = void (HairController::*)();
   // The handler of a tool; null for the tools that do nothing on the strand.
   static Handler HandlerFor(ToolEnum tool);
@@ -260,31 +253,17 @@ class HairController : public platform::Component {
   void Subscribe();
   void SubscribeTouch();
   void UnsubscribeTouch();
-  void StopWindEffect();
-  // Finds "WindPar", starts its particles and aims it at the face.
-  void AimWindEffect();
-  void SetLineTint(platform::Color tint);
-  float SumDistanceToFinger(int nodeIndex) const;
-  void SetNodeActive(int nodeIndex, bool active);
-  platform::Routine DropHair(platform::PrefabRef dropTemplate, const char* pictureKey);
-  void SearchNodeToPull(float touchRadius, bool aheadOnly);
-  static void Tutorial(const std::function<void(int)>& hook, int step);
-  static void React(HairReaction reaction);
-  // Style 0..3 (straight, curl, wavy, braid) and finish 0..2 (normal, ice, sun) of a state.
-  static bool SplitState(HairTextureState state, int& style, int& finish);
-  static HairTextureState MakeState(int style, int finish);
-  void ApplyStyle(int style, float reach, int tutorialStep, bool react, void (HairNode::*effect)());
-  void ApplyMagic(int finish, int tutorialStep);
-  platform::Routine ShowMagicEffect(platform::PrefabRef effect, int nodeIndex);
+  using ToolFn = void (*)(HairController&, const TouchFrame&, const HairToolContext&);
+  // Runs a tool with this frame's touch and the room's tool context.
+  void RunTool(ToolFn tool);
+  // Where the finger is this frame; the origin without a touch controller.
+  static platform::Vector2 FingerNow();
   void DrawLine(bool growing);
   platform::Vector3 TipPosition(int lastActive) const;
   static const std::array<float, kGradientSlots>& KeyTimes();
 
   bool subscribedSceneLoaded_ = false;
   bool started_ = false;
-  bool reportedNoBubbles_ = false;
-  // The particle systems of `windPar`, found with it.
-  std::vector<platform::Ref<platform::ParticleSystem>> windStreams_;
   // World positions of the active nodes and the tip, filled once per drawn line.
   std::vector<platform::Vector3> nodePositions_;
 };

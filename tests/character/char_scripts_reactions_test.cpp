@@ -1,6 +1,7 @@
 // Reactions, clothes and the accessories anchor on a real character template.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "character/char_scripts.h"
@@ -154,18 +155,19 @@ TEST_F(CharReactionsTest, AtTheEndOfAReactionARandomIdleLoopsWithNoToolKey) {
   EXPECT_EQ(Playing(), "Wow_2");
 }
 
-TEST_F(CharReactionsTest, HairToolsReachTheReactionsThroughTheStrandHook) {
+TEST_F(CharReactionsTest, HairToolsReachTheReactionsThroughTheRoomsToolContext) {
   Build("char1");
-  ASSERT_TRUE(HairSceneHooks::characterReaction);
-  HairSceneHooks::characterReaction(HairReaction::Curl);
+  const std::function<void(HairReaction)> react = CharScripts::HairToolReactions();
+  react(HairReaction::Curl);
   EXPECT_EQ(rig->currentToolEnum, ToolEnum::Tool_Curl);
-  HairSceneHooks::characterReaction(HairReaction::Magic);
+  react(HairReaction::Magic);
   EXPECT_EQ(rig->currentToolEnum, ToolEnum::Tool_Magic1);
-  HairSceneHooks::characterReaction(HairReaction::Color);
+  react(HairReaction::Color);
   EXPECT_EQ(rig->currentToolEnum, ToolEnum::Tool_Magic1) << "colouring plays nothing";
   platform::Destroy(rig->gameObject());
   rt.RunFrames(1);
-  EXPECT_FALSE(HairSceneHooks::characterReaction) << "no rig, no hook";
+  ASSERT_FALSE(CharScripts::instance);
+  react(HairReaction::Comb);  // no character: the reaction reaches nobody
 }
 
 TEST_F(CharReactionsTest, EachCharacterWearsItsDefaultClothes) {

@@ -36,9 +36,6 @@ class HairControllerTest : public ::testing::Test {
     SimplePool::ClearPool();
   }
   void TearDown() override {
-    HairSceneHooks::cutSceneSetActiveTools = nullptr;
-    HairSceneHooks::cleanSceneSetActiveTools = nullptr;
-    HairSceneHooks::characterReaction = nullptr;
     GlobalValue::ResetForTests();
     SimplePool::ClearPool();
   }
@@ -186,7 +183,7 @@ TEST_F(HairControllerTest, DryerReleaseReopensTheWindowCombReleaseDoesNot) {
   AddTouch();
   TestStrand s = MakeTestStrand(5);
   int cleanStep = 0;
-  HairSceneHooks::cleanSceneSetActiveTools = [&](int step) { cleanStep = step; };
+  TouchController::instance->toolContext.washLesson = [&](int step) { cleanStep = step; };
   rt.RunFrames(1);
 
   GlobalValue::CurrentPickedTool = ToolEnum::Tool_Comb;
@@ -209,7 +206,7 @@ TEST_F(HairControllerTest, SprayReleaseKeepsTheShapeAndMovesTheCutTutorial) {
   AddTouch();
   TestStrand s = MakeTestStrand(5);
   std::vector<int> steps;
-  HairSceneHooks::cutSceneSetActiveTools = [&](int step) { steps.push_back(step); };
+  TouchController::instance->toolContext.cutLesson = [&](int step) { steps.push_back(step); };
   rt.RunFrames(1);
   GlobalValue::CurrentPickedTool = ToolEnum::Tool_Spray;
   s.pieces.hairRoot->isOnUpdateHair = true;
@@ -234,7 +231,7 @@ TEST_F(HairControllerTest, EveryAdditiveLoadSubscribesTheReleaseAgain) {
   EXPECT_EQ(tc->StartTouching.Count(), 1);
 
   std::vector<int> steps;
-  HairSceneHooks::cutSceneSetActiveTools = [&](int step) { steps.push_back(step); };
+  TouchController::instance->toolContext.cutLesson = [&](int step) { steps.push_back(step); };
   GlobalValue::CurrentPickedTool = ToolEnum::Tool_Spray;
   Tap(2);
   EXPECT_EQ(steps, std::vector<int>{12});
@@ -257,7 +254,7 @@ TEST_F(HairControllerTest, StrandSwitchedOffAndOnHearsReleasesAndSceneLoadsAgain
   TestStrand s = MakeTestStrand(3);
   rt.RunFrames(1);
   std::vector<int> steps;
-  HairSceneHooks::cutSceneSetActiveTools = [&](int step) { steps.push_back(step); };
+  TouchController::instance->toolContext.cutLesson = [&](int step) { steps.push_back(step); };
   GlobalValue::CurrentPickedTool = ToolEnum::Tool_Spray;
 
   s.go->SetActive(false);
@@ -555,8 +552,10 @@ TEST_F(HairDragTest, SearchWipesBubblesEvenWhereItCannotGrab) {
 TEST_F(HairDragTest, CombStrokeBendsTheStrandAndTheShapeStays) {
   std::vector<int> steps;
   std::vector<HairReaction> reactions;
-  HairSceneHooks::cleanSceneSetActiveTools = [&](int step) { steps.push_back(step); };
-  HairSceneHooks::characterReaction = [&](HairReaction r) { reactions.push_back(r); };
+  TouchController::instance->toolContext.washLesson = [&](int step) { steps.push_back(step); };
+  TouchController::instance->toolContext.characterReaction = [&](HairReaction r) {
+    reactions.push_back(r);
+  };
   GlobalValue::CurrentPickedTool = ToolEnum::Tool_Comb;
   s.hc->EnablePhysicOnHair();
   rt.RunFrames(1);
@@ -581,8 +580,8 @@ TEST_F(HairDragTest, CombStrokeBendsTheStrandAndTheShapeStays) {
 
 TEST_F(HairDragTest, TowelDriesTheHairAndBrushMovesTheCutTutorial) {
   std::vector<int> cutSteps, cleanSteps;
-  HairSceneHooks::cutSceneSetActiveTools = [&](int step) { cutSteps.push_back(step); };
-  HairSceneHooks::cleanSceneSetActiveTools = [&](int step) { cleanSteps.push_back(step); };
+  TouchController::instance->toolContext.cutLesson = [&](int step) { cutSteps.push_back(step); };
+  TouchController::instance->toolContext.washLesson = [&](int step) { cleanSteps.push_back(step); };
   s.line->material()->SetColor("_Color", Color{0.7f, 0.7f, 0.7f, 1});
   Finger({0.1f, -2}, {0.2f, 0});
   s.hc->UpdateHair_Towel();
@@ -602,7 +601,7 @@ class HairStyleTest : public HairControllerTest {
   void SetUp() override {
     HairControllerTest::SetUp();
     tc = AddTouch();
-    HairSceneHooks::cutSceneSetActiveTools = [this](int step) { steps.push_back(step); };
+    TouchController::instance->toolContext.cutLesson = [this](int step) { steps.push_back(step); };
   }
   // The finger rests on node 0 of a strand built at the origin.
   void FingerAt(platform::Vector2 at) {

@@ -39,14 +39,11 @@ class HairToolStage {
     tc->shaveSound = platform::AudioClip::Load("Sounds/Shave");
     tc->growHairSound = platform::AudioClip::Load("Sounds/GrowHair");
     strand = NewStrand(kRoot);
-    HairSceneHooks::cleanSceneSetActiveTools = [this](int s) { cleanSteps.push_back(s); };
-    HairSceneHooks::cutSceneSetActiveTools = [this](int s) { cutSteps.push_back(s); };
-    HairSceneHooks::characterReaction = [this](HairReaction r) { reactions.push_back(r); };
+    tc->toolContext.washLesson = [this](int s) { cleanSteps.push_back(s); };
+    tc->toolContext.cutLesson = [this](int s) { cutSteps.push_back(s); };
+    tc->toolContext.characterReaction = [this](HairReaction r) { reactions.push_back(r); };
   }
   ~HairToolStage() {
-    HairSceneHooks::cleanSceneSetActiveTools = nullptr;
-    HairSceneHooks::cutSceneSetActiveTools = nullptr;
-    HairSceneHooks::characterReaction = nullptr;
     GlobalValue::ResetForTests();
     SimplePool::ClearPool();
   }

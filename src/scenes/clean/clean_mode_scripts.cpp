@@ -53,11 +53,6 @@ void CleanModeScripts::Start() {
   }
   Subscribe();
   GlobalValue::hasReachStablePosition = false;
-  // The strands' tool handlers report their tutorial steps here while this room is loaded.
-  HairSceneHooks::cleanSceneSetActiveTools = [self =
-                                                  platform::Ref<CleanModeScripts>(this)](int step) {
-    if (self) self->SetActiveTools(step);
-  };
 }
 
 void CleanModeScripts::Subscribe() {
@@ -95,7 +90,6 @@ void CleanModeScripts::Unsubscribe() {
 void CleanModeScripts::OnDestroy() {
   Unsubscribe();
   SetActiveButton.RemoveAll(this);
-  HairSceneHooks::cleanSceneSetActiveTools = nullptr;
   if (isInstance_ && instance.get() == this) instance.reset();
 }
 

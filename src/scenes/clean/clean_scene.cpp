@@ -195,6 +195,12 @@ void BuildCleanScene(platform::Scene& /*scene*/) {
   controller->entranceX = kEntranceX;
   for (int i = 1; i <= content::kDirtCount; ++i)
     controller->dirtTemplates.push_back(DirtTemplate(i));
+  // The hair tools report their lesson steps to this room while it is loaded; a step reported
+  // after it has gone reaches nobody.
+  touch->toolContext.washLesson = [room = platform::Ref<CleanModeScripts>(controller)](int step) {
+    if (room) room->SetActiveTools(step);
+  };
+  touch->toolContext.characterReaction = CharScripts::HairToolReactions();
 
   // ---- The shower: a hook above the screen, the head hanging from it. ----
   GameObject* hook = GameObject::Create("PosBeginHoaSen");

@@ -245,7 +245,7 @@ const std::vector<CutToolTab>& CutToolTabs() {
 
 void BuildCutScene(platform::Scene& /*scene*/) {
   BuildRoom();
-  BuildSalonHelpers();
+  TouchController* touch = BuildSalonHelpers();
 
   GameObject* stand = GameObject::Create("MyCharPos");
   // Where the clean scene leaves the character.
@@ -259,6 +259,12 @@ void BuildCutScene(platform::Scene& /*scene*/) {
   controller->clips = Clip("Sounds/Wind");
   controller->lockOpen = platform::Sprite::Load(content::kLockOpen);
   controller->characterStand = stand->transform();
+  // The hair tools report their lesson steps to this room while it is loaded; a step reported
+  // after it has gone reaches nobody.
+  touch->toolContext.cutLesson = [room = platform::Ref<CutSceneController>(controller)](int step) {
+    if (room) room->SetActiveTools(step);
+  };
+  touch->toolContext.characterReaction = CharScripts::HairToolReactions();
 
   auto* canvas = ui::MakeCanvas("Canvas", 0);
   ToolBar bar = BuildToolBar(canvas->transform(), controller);

@@ -71,12 +71,6 @@ void CutSceneController::Awake() {
     isPrimary_ = true;
   }
   platform::Log::Info("=================" + std::to_string(Settings::GetInt(CutScene, 0)));
-  if (isPrimary_) {
-    Ref<CutSceneController> self(this);
-    HairSceneHooks::cutSceneSetActiveTools = [self](int step) {
-      if (self) self->SetActiveTools(step);
-    };
-  }
 }
 
 void CutSceneController::OnDestroy() {
@@ -89,10 +83,7 @@ void CutSceneController::OnDestroy() {
     if (lockButtons_[i]) lockButtons_[i]->onClick.Remove(lockTokens_[i]);
   for (auto& click : toolClicks_)
     if (click.button) click.button->onClick.Remove(click.token);
-  if (isPrimary_) {
-    HairSceneHooks::cutSceneSetActiveTools = nullptr;
-    instance = nullptr;
-  }
+  if (isPrimary_) instance = nullptr;
 }
 
 void CutSceneController::Start() {

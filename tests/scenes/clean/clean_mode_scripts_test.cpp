@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/animation_state.h"
 #include "app/scene_load_cover.h"
 #include "character/character_reference_data.h"
+#include "hair/touch_controller.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/storage/settings_store.h"
 #include "scenes/clean/clean_room_fixture.h"
@@ -189,21 +191,24 @@ TEST_F(StandInCharacterTest, OnTheFirstVisitHomeIsPressableAndNextWaitsForTheLes
   ArriveAtGirlMark();
   EXPECT_TRUE(Pressable("BtnHome"));
   EXPECT_FALSE(Pressable("BtnNext"));
-  HairSceneHooks::cleanSceneSetActiveTools(5);
+  TouchController::instance->toolContext.WashLesson(5);
   EXPECT_FALSE(Pressable("BtnNext")) << "the comb is still to come";
-  HairSceneHooks::cleanSceneSetActiveTools(6);
+  TouchController::instance->toolContext.WashLesson(6);
   EXPECT_TRUE(Pressable("BtnNext")) << "the washing lesson is over";
 }
 
 TEST_F(StandInCharacterTest, HairToolReportsReachTheRoomOnlyWhileItIsLoaded) {
   ArriveAtGirlMark();
-  ASSERT_TRUE(HairSceneHooks::cleanSceneSetActiveTools);
-  HairSceneHooks::cleanSceneSetActiveTools(4);
+  const std::function<void(int)> lesson = TouchController::instance->toolContext.washLesson;
+  ASSERT_TRUE(lesson);
+  lesson(4);
   EXPECT_EQ(SavedStep(), 4);
   EXPECT_TRUE(Pressable("Tool_Wind"));
   rt.scenes().LoadScene("CutScene");
   rt.RunFrames(2);
-  EXPECT_FALSE(HairSceneHooks::cleanSceneSetActiveTools);
+  const int inTheCutScene = SavedStep();
+  lesson(6);
+  EXPECT_EQ(SavedStep(), inTheCutScene) << "the room has gone: the step reached nobody";
 }
 
 }  // namespace
