@@ -250,7 +250,15 @@ void MiniGameController::OnViewAdsSuccess() {
   OnReplayExtra();
   if (platform::Runtime* rt = platform::Runtime::Current()) {
     rt->scenes().UnloadSceneAsync(info_.sceneName);
-    rt->scenes().LoadScene(info_.sceneName, platform::LoadSceneMode::Additive);
+    // The new copy becomes the active scene as the first one did, so that what it makes while
+    // playing belongs to it (and goes with it) rather than to the salon scene under it.
+    platform::SceneManager* scenes = &rt->scenes();
+    const std::string name = info_.sceneName;
+    rt->scenes()
+        .LoadScene(info_.sceneName, platform::LoadSceneMode::Additive)
+        ->completed.Add([scenes, name](platform::AsyncOperation*) {
+          scenes->SetActiveScene(scenes->GetSceneByName(name));
+        });
   }
   if (SoundController* sound = SoundController::instance.get(); sound && sound->effectAudioSource) {
     sound->effectAudioSource->loop = false;

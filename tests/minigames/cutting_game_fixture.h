@@ -10,6 +10,7 @@
 #include "minigames/cutting/cutting_game_controller.h"
 #include "minigames/cutting/cutting_game_scene.h"
 #include "minigames/cutting/cutting_game_score_manager.h"
+#include "minigames/cutting/d_el.h"
 #include "minigames/cutting/game_manager.h"
 #include "minigames/cutting/hair_script.h"
 #include "minigames/cutting/hair_spawner.h"

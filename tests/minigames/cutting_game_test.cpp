@@ -334,8 +334,19 @@ TEST_F(CuttingGameTest, AReplayAfterALossStartsAFreshGameAndTheOldDropsStop) {
                   kCharacterAt.x + MiniGameController::kCharacterShift);
   rt.RunSeconds(3.0f);
   EXPECT_TRUE(GameObject::FindGameObjectsWithTag("tool").empty()) << "nothing falls before a press";
+  // What the new copy makes is its own and goes with it: the halves of a cut lock, say.
+  Grab();
+  MoveTo({0.5f, 0.5f}, 4);
+  DropOnto(false, Edge());
+  rt.RunFrames(2);
+  std::vector<platform::Ref<GameObject>> halves;
+  for (auto* d : platform::FindObjectsOfType<DEl>()) halves.emplace_back(d->gameObject());
+  ASSERT_EQ(halves.size(), 2u);
+  for (auto& h : halves) EXPECT_EQ(h->scene()->name(), TavvoDataManager::MINIGAME_CUTTING);
+  Lift();
   fresh->isBackHome();
   rt.RunFrames(3);
+  for (auto& h : halves) EXPECT_FALSE(h);
   ExpectNothingLeft(*this, rt);
   EXPECT_FLOAT_EQ(Character()->transform()->position().x, kCharacterAt.x);
 }
