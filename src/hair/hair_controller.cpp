@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "hair/hair_face_rule.h"
 #include "hair/hair_math.h"
 #include "hair/hair_node.h"
 #include "hair/simple_pool.h"
@@ -153,8 +154,9 @@ void HairController::LateUpdate() {
     physicTimer -= platform::Time::deltaTime();
     if (physicTimer <= 0) DisablePhysicOnHair();
   }
-  // The line is drawn once, after the strand has followed its anchor.
+  // The line is drawn once, after the strand has followed its anchor and been kept off the face.
   if (parentTransform) transform()->SetPosition(parentTransform->position());
+  KeepFrontStrandOffFace(*this, platform::Time::deltaTime());
   UpdateHair_LineRenderer();
 }
 
@@ -174,6 +176,7 @@ void HairController::SetFaceCircleCollider(platform::Transform* CirclePos, float
                                            float CircleSoftRadius) {
   circlePos = CirclePos;
   circleRadius = CircleSoftRadius;
+  circleHardRadius = CircleHardRadius;
   if (hairRoot)
     hairRoot->SetFaceCircleCollider(CirclePos ? CirclePos->position() : Vector3::zero(),
                                     CircleHardRadius, CircleSoftRadius);

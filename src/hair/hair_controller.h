@@ -85,6 +85,8 @@ class HairController : public platform::Component {
   float physicTimer = 0.0f;
   platform::Ref<platform::Transform> circlePos;
   float circleRadius = 0.0f;
+  // The face circle's hard radius: front strands are kept outside it (hair/hair_face_rule.h).
+  float circleHardRadius = 0.0f;
   HairTextureState currentTextureState = HairTextureState::Straight_Normal;
   bool isThinningHair = true;
   int currentWavyIndex = 0;

@@ -319,6 +319,13 @@ TEST_F(CharactersTest, TemplateAnchorsAndFaceCircleFollowTheRigRules) {
     EXPECT_GT(circle["hardRadius"].get<double>(), 0.3);
     EXPECT_LT(circle["hardRadius"].get<double>(), circle["softRadius"].get<double>());
     EXPECT_NEAR(cy, eyeLine, 0.5) << "the face circle sits on the face";
+    // Front strands are kept out of the hard radius: it must hold both eyes with room for half a
+    // drawn lock (0.21 units) beside them, and leave every front scalp point outside.
+    const double hard = circle["hardRadius"];
+    for (double side : {-1.0, 1.0})
+      EXPECT_LT(std::hypot(side * 76.0 / unit - (cx - world["Glasses"].x / unit), eyeLine - cy),
+                hard - 0.25)
+          << "eye " << side;
     std::set<std::string> names;
     for (int i = 0; i < static_cast<int>(anchors.size()); ++i) {
       SCOPED_TRACE("anchor " + std::to_string(i));
@@ -330,10 +337,12 @@ TEST_F(CharactersTest, TemplateAnchorsAndFaceCircleFollowTheRigRules) {
       EXPECT_EQ(a["bone"], "Head");
       EXPECT_NEAR(a["boneX"].get<double>() + headX, x, 1e-3);
       EXPECT_NEAR(a["boneY"].get<double>() + headY, y, 1e-3);
-      // On the head: within a head's reach of the face centre and above the eye line.
-      EXPECT_LT(std::hypot(x - cx, y - cy), 1.3);
+      // On the head: within a head's reach of the middle of the eye line and above it.
+      EXPECT_LT(std::hypot(x - world["Glasses"].x / unit, y - eyeLine), 1.3);
       EXPECT_GT(y, eyeLine);
       if (i < front) {
+        EXPECT_GT(std::hypot(x - cx, y - cy), circle["hardRadius"].get<double>())
+            << "a front scalp point inside the hard radius could never be kept off the face";
         // Front strands start sideways to the left for odd indices (the rig's SetLeftHair).
         if (i % 2 == 1) {
           EXPECT_LT(x, 0);
@@ -409,3 +418,37 @@ TEST_F(CharactersTest, EveryCharacterHasAPortraitForTheChoiceScene) {
 }
 
 }  // namespace
+
+TEST_F(CharactersTest, OpenEyesAreWideAwake) {
+  // Down the middle of each open eye: the lash line arches over the top of the eye and a band of
+  // white shows under it before the iris begins. A lid drawn low across the iris looks sleepy.
+  for (const std::string& id : kIds) {
+    SCOPED_TRACE(id);
+    const auto file = Resources::Find("Characters/" + id + "/Eyes_Open", {".png"});
+    ASSERT_TRUE(file.has_value());
+    const auto picture = salon::testing::ReadRgba(*file);
+    ASSERT_TRUE(picture);
+    // The picture is centred on the face's middle; the eyes sit 76 px either side.
+    for (int x : {picture->width / 2 - 76, picture->width / 2 + 76}) {
+      SCOPED_TRACE("column " + std::to_string(x));
+      const auto dark = [&](int y) {
+        const float* p = picture->At(x, y);
+        return p[3] > 0.9f && p[0] + p[1] + p[2] < 1.4f;
+      };
+      const auto white = [&](int y) {
+        const float* p = picture->At(x, y);
+        return p[3] > 0.9f && p[0] > 0.9f && p[1] > 0.9f && p[2] > 0.9f;
+      };
+      int y = 0;
+      while (y < picture->height && !dark(y)) ++y;
+      ASSERT_LT(y, picture->height / 2) << "the lash line is over the top half";
+      while (y < picture->height && dark(y)) ++y;
+      // The lid's soft lower edge.
+      for (int edge = 0; edge < 2 && y < picture->height && !white(y); ++edge) ++y;
+      int whiteRows = 0;
+      while (y < picture->height && white(y)) ++y, ++whiteRows;
+      EXPECT_GE(whiteRows, 7) << "rows of eye white between the lid and the iris";
+      EXPECT_LE(whiteRows, 24) << "not a startled stare";
+    }
+  }
+}

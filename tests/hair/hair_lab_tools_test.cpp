@@ -146,9 +146,10 @@ TEST_F(HairLabToolsTest, DryerBlowsAndReleases) {
 TEST_F(HairLabToolsTest, ScissorsCutAStraightLine) {
   ASSERT_TRUE(render.ok()) << render.error();
   const Image before = render.RenderFrame();
-  // Long hair hangs to about y = -1.2.
+  // Long hair hangs to about y = -1.2, at the sides: the front hair falls round the face, not
+  // over it.
   const int lowHairBefore = NonBackground(before, {-1.4f, -1.1f}, {1.4f, -0.6f});
-  ASSERT_GT(lowHairBefore, 20) << "long hair hangs down to here first";
+  ASSERT_GT(lowHairBefore, 15) << "long hair hangs down to here first";
   Pick(ToolEnum::Tool_Scissors_Straight);
   Stroke({-2.4f, -0.3f}, {2.4f, -0.3f}, 48);
   const auto cut = [](const HairController& s) {

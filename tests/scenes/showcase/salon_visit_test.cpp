@@ -284,7 +284,11 @@ TEST_P(SalonVisitTest, WashCombCutCurlColourAndIce) {
   rt.PointerUpWorld(path.back());
   rt.RunSeconds(1.0f);
   const HairPicture wet = Look("04_washed");
-  EXPECT_LT(WhiteOffHair(wet, head), WhiteOffHair(soaped, head) / 3) << "the foam is gone";
+  // The face keeps its own white (the eyes, the collar) in view through the wash: the foam is
+  // what the soap added to the dry look's white.
+  const int dryWhite = WhiteOffHair(dry, head);
+  EXPECT_LT(WhiteOffHair(wet, head) - dryWhite, (WhiteOffHair(soaped, head) - dryWhite) / 3)
+      << "the foam is gone";
   const PixelBox crown = Box({-1.2f, 1.6f}, {1.2f, 2.8f});
   // The wet tint darkens every hair colour by the same share, dark hair included.
   EXPECT_LT(Lightness(MeanHair(wet, crown)), 0.87f * Lightness(MeanHair(dry, crown)))

@@ -187,28 +187,33 @@ std::string IrisDefs(const Look& look, const std::string& prefix) {
 std::string OpenEye(const Look& look, double ex, double ey, double grow, const std::string& prefix,
                     std::string* defs, const std::string& clipId) {
   const double rx = look.eyeRx + grow * 4, ry = look.eyeRy + grow * 6;
-  const double iris = (grow > 0 ? 29 : 33);
+  // The iris sits low enough to leave a band of white under the lid: open and awake, not
+  // heavy-lidded.
+  const double iris = (grow > 0 ? 28 : 30);
+  const double irisY = ey + 9;
   *defs += "<clipPath id='" + clipId + "'>" + svg::Ellipse(ex, ey, rx, ry, "") + "</clipPath>";
   std::string e;
   e += svg::Ellipse(ex, ey, rx, ry, svg::Fill("#FFFFFF"));
   std::string inner;
-  inner += svg::Circle(ex, ey + 5, iris, "fill='url(#" + prefix + "iris)'");
-  inner += svg::Circle(ex, ey + 5, iris,
+  inner += svg::Circle(ex, irisY, iris, "fill='url(#" + prefix + "iris)'");
+  inner += svg::Circle(ex, irisY, iris,
                        "fill='none' stroke='" + Darker(look.eye, 0.5) + "' stroke-width='4'");
-  inner += svg::Circle(ex, ey + 8, iris * 0.45, "fill='" + std::string(kPupil) + "'");
+  inner += svg::Circle(ex, irisY + 3, iris * 0.45, "fill='" + std::string(kPupil) + "'");
   e += "<g clip-path='url(#" + clipId + ")'>" + inner + "</g>";
   e += svg::Ellipse(ex, ey, rx, ry, svg::Fill("none"));
-  // Two shine dots.
-  e += svg::Circle(ex + 12, ey - 9, 10 + grow * 2, "fill='#FFFFFF'");
-  e += svg::Circle(ex - 12, ey + 18, 5, "fill='#FFFFFF'");
-  // Upper lash line, thicker than the outline, with lashes at the outer corner.
+  // Two shine dots on the iris.
+  e += svg::Circle(ex + 11, irisY - 12, 9 + grow * 2, "fill='#FFFFFF'");
+  e += svg::Circle(ex - 11, irisY + 12, 5, "fill='#FFFFFF'");
+  // The upper lash line follows the top of the eye, arched high over the white, thicker than
+  // the outline, with lashes at the outer corner standing on it.
   const double side = ex < 0 ? -1 : 1;
-  e += Stroke(
-      "M" + P(ex - rx - 3, ey - 2) + " Q" + P(ex, ey - ry * 1.45) + " " + P(ex + rx + 3, ey - 2),
-      9);
+  e += Stroke("M" + P(ex - rx - 2, ey + 2) + " A" + Num(rx + 2) + " " + Num(ry + 1) + " 0 0 1 " +
+                  P(ex + rx + 2, ey + 2),
+              9);
   for (int i = 0; i < look.lashes; ++i) {
-    const double bx = ex + side * (rx - 2 - i * 10), by = ey - ry * 0.62 - i * 9;
-    e += Stroke("M" + P(bx, by) + " q" + P(side * 12, -4) + " " + P(side * 18, -14), 6);
+    const double dx = rx - 6 - i * 11;
+    const double bx = ex + side * dx, by = ey - (ry + 1) * std::sqrt(1 - (dx * dx) / (rx * rx));
+    e += Stroke("M" + P(bx, by) + " q" + P(side * 10, -3) + " " + P(side * 16, -13), 6);
   }
   return e;
 }
@@ -897,7 +902,14 @@ std::vector<Anchor> HairAnchors(const Look& look) {
 }
 
 FaceCircle FaceCircleOf(const Look& look) {
-  return {0, kHeadCentreY + 22, look.face.rx * 0.82, look.face.rx * 0.98};
+  // Front strands are kept outside the hard radius, so the circle holds the eyes and the mouth
+  // and must leave the scalp points of the fringe outside: centred below the eye line, where the
+  // eyes and the mouth are about equally far, it reaches just short of the nearest front anchor.
+  const double cx = 0, cy = kEyeLineY + 70;
+  double nearest = 1e9;
+  for (const Anchor& a : HairAnchors(look))
+    if (!a.back) nearest = std::min(nearest, std::hypot(a.x - cx, a.y - cy));
+  return {cx, cy, nearest - 20, nearest - 2};
 }
 
 namespace {
