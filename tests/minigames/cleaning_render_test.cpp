@@ -76,3 +76,41 @@ TEST_F(MiniGameFixture, CleaningMidPlayAndAWin) {
 
 }  // namespace
 }  // namespace minigame_test
+
+namespace minigame_test {
+namespace {
+
+TEST_F(MiniGameFixture, CleaningTheWashingCorner) {
+  HeadlessRender render(rt);
+  ASSERT_TRUE(render.ok()) << render.error();
+  RegisterCleanningScene(rt.scenes());
+  platform::Settings::SetInt("Cleaning", 1);
+  OpenSalon(true);
+  // Later games pick either room: play until the washing corner comes up.
+  CleanRoomController* game = nullptr;
+  for (int tries = 0; tries < 20 && !(game && game->roomIndex() == 1); ++tries) {
+    if (game) {
+      game->isBackHome();
+      rt.RunFrames(3);
+    }
+    UnlockPopupManager::instance->LoadMinigame(TavvoDataManager::MINIGAME_CLEANING);
+    ASSERT_TRUE(rt.RunUntil([] { return CleaningPlayer::Game() != nullptr; }, 300));
+    rt.RunFrames(3);
+    game = CleaningPlayer::Game();
+  }
+  ASSERT_EQ(game->roomIndex(), 1);
+  CleaningPlayer finger(rt);
+  std::vector<Clean*> smudges = CleaningPlayer::Spots(true);
+  ASSERT_EQ(smudges.size(), 8u);
+  const Vector3 wiped = smudges[2]->transform()->position();
+  finger.Wipe(smudges[2], game->cleanMirrorTime + 0.1f);
+  rt.RunSeconds(0.5f);
+  platform::Image shot = render.RenderFrame();
+  EXPECT_TRUE(platform::WritePng(ShotPath("cleaning_washing_corner.png"), shot));
+  const Color clean = MeanAround(shot, finger.Screen(wiped), 4);
+  const Color smudged = MeanAround(shot, finger.Screen(smudges[3]->transform()->position()), 4);
+  EXPECT_GT(Grey(clean), Grey(smudged) + 0.08f);
+}
+
+}  // namespace
+}  // namespace minigame_test

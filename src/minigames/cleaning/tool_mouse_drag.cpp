@@ -64,6 +64,8 @@ void ToolMouseDrag::FixedUpdate() {
 }
 
 void ToolMouseDrag::OnMouseDown() {
+  // A tool that may not move is not taken up at all.
+  if (!mayMove()) return;
   if (isVacuum())
     if (platform::AudioSource* fx = EffectSource()) fx->clip = nullptr;
   held_ = true;
