@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "app/sound_controller.h"
 #include "cutting_game_fixture.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
@@ -356,12 +357,57 @@ TEST_F(CuttingGameTest, UnloadingAtOnceBringsTheCharacterBackAndLeavesNothingRun
   ASSERT_NE(game, nullptr);
   TapScissors();
   rt.RunSeconds(2.0f);
-  Character()->SetActive(false);
+  GameObject* character = Character();
+  character->SetActive(false);
+  auto& effects = SoundController::instance->effectAudioSource;
+  ASSERT_TRUE(effects);
+  effects->loop = true;
   game->UnLoadAdditiveScenePuzzle();
   rt.RunFrames(2);
   ExpectNothingLeft(*this, rt);
-  EXPECT_TRUE(Character()->activeSelf());
+  EXPECT_FALSE(effects->loop);
+  EXPECT_TRUE(character->activeSelf());
   EXPECT_FLOAT_EQ(Character()->transform()->position().x, kCharacterAt.x);
+}
+
+}  // namespace
+}  // namespace minigame_test
+
+namespace minigame_test {
+namespace {
+
+TEST_F(CuttingGameTest, TheScoreIsDrawnWithDigitPicturesThatFitTheBoard) {
+  CuttingGameController* game = EnterCutting(true);
+  ASSERT_NE(game, nullptr);
+  CuttingGame_ScoreManager* sm = game->scoreManager.get();
+  struct Case {
+    int score, goal;
+    const char* digits;
+  };
+  for (const Case& c : {Case{0, 15, "0/15"}, Case{3, 15, "3/15"}, Case{9, 10, "9/10"},
+                        Case{120, 150, "120/150"}, Case{499, 500, "499/500"}}) {
+    SCOPED_TRACE(c.digits);
+    sm->winScore = c.goal;
+    sm->score = c.score;
+    sm->UpdateScore();
+    EXPECT_EQ(sm->scoreText->text, "Score: " + std::string(c.digits));
+    EXPECT_FALSE(sm->scoreText->gameObject()->activeSelf()) << "pictures instead of words";
+    std::string shown;
+    float width = 0;
+    platform::Transform* row = sm->digitRow->transform();
+    for (int i = 0; i < row->childCount(); ++i) {
+      GameObject* go = row->GetChild(i)->gameObject();
+      if (!go->activeSelf()) continue;
+      auto* image = go->GetComponent<platform::UIImage>();
+      if (image->sprite == sm->slash) shown += '/';
+      for (int d = 0; d < 10; ++d)
+        if (image->sprite == sm->numbs[static_cast<size_t>(d)]) shown += static_cast<char>('0' + d);
+      width += image->rectTransform()->sizeDelta().x;
+    }
+    EXPECT_EQ(shown, c.digits);
+    EXPECT_LE(width, sm->digitRow->sizeDelta().x + 0.5f);
+  }
+  EXPECT_FALSE(game->isOver());
 }
 
 }  // namespace

@@ -232,7 +232,8 @@ void BuildCuttingGame(platform::Scene& /*scene*/) {
   label->alignment = platform::TextAnchor::MiddleCenter;
   label->raycastTarget = false;
   score->scoreText = label;
-  score->digitRow = ui::MakeRect(board->transform(), "DigitRow", ui::kCentre, {40, 2}, {260, 100});
+  score->digitRow = ui::MakeRect(board->transform(), "DigitRow", ui::kCentre, {40, 2}, {250, 100});
+  score->digitHeight = 80;
   for (int d = 0; d < 10; ++d)
     score->numbs.push_back(platform::Sprite::Load(content::MatchingDigit(d)));
   score->slash = Picture(content::kCuttingSlash);

@@ -74,6 +74,11 @@ void CuttingGame_ScoreManager::ShowDigits(const std::string& digits) {
     widths.push_back(w);
     total += w;
   }
+  // A long score ("120/150") shrinks to fit the row.
+  const float room = digitRow->sizeDelta().x;
+  const float fit = total > room && total > 0 ? room / total : 1;
+  for (float& w : widths) w *= fit;
+  total *= fit;
   float x = -total / 2;
   for (size_t i = 0; i < digitImages_.size(); ++i) {
     platform::UIImage* image = digitImages_[i].get();
@@ -83,7 +88,7 @@ void CuttingGame_ScoreManager::ShowDigits(const std::string& digits) {
     if (!used) continue;
     image->sprite = digits[i] == '/' ? slash : numbs[static_cast<size_t>(digits[i] - '0')];
     platform::RectTransform* r = image->rectTransform();
-    r->SetSizeDelta({widths[i], digitHeight});
+    r->SetSizeDelta({widths[i], digitHeight * fit});
     r->SetAnchoredPosition({x + widths[i] / 2, 0});
     x += widths[i];
   }
