@@ -3,6 +3,7 @@
 #include "character/character_lab_scene.h"
 #include "character/choice/choose_char_scene.h"
 #include "hair/hair_lab_scene.h"
+#include "minigames/catching/catching_scene.h"
 #include "minigames/cleaning/cleanning_scene.h"
 #include "minigames/cutting/cutting_game_scene.h"
 #include "minigames/memory/matching_game_scene.h"
@@ -29,6 +30,7 @@ void RegisterGameScenes(platform::SceneManager& scenes) {
   RegisterCleanScene(scenes);
   RegisterMatchingGameScene(scenes);
   RegisterCuttingGameScene(scenes);
+  RegisterCatchingScene(scenes);
   RegisterMoreGamesScene(scenes);
   RegisterPuzzleScene(scenes);
   RegisterCleanningScene(scenes);

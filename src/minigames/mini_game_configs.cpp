@@ -162,7 +162,8 @@ std::string MiniGame_CuttingConfig::Problem() const {
 std::string MiniGame_CatchingConfig::Problem() const {
   return FirstOf({Range("BugNumber", BugNumber, 1, 500),
                   Range("BugAppearTime", BugAppearTime, 0.1, 60),
-                  Range("CatchingTime", CatchingTime, 1, 999)});
+                  // The clock has two digits.
+                  Range("CatchingTime", CatchingTime, 1, 99)});
 }
 
 std::string MiniGame_CleaningConfig::Problem() const {

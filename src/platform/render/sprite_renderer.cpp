@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/transform.h"
+#include "platform/render/masked_quad.h"
 
 namespace platform {
 
@@ -47,29 +48,7 @@ void SpriteRenderer::Submit(DrawList& list, const CameraView& view) {
     tint = tint * material->color();
     state.blend = material->blend;
   }
-  if (maskInteraction == SpriteMaskInteraction::None || !view.hasMask) {
-    if (maskInteraction == SpriteMaskInteraction::VisibleInsideMask) return;  // no mask: nothing
-    list.AddQuad(state, px, u0, v0, u1, v1, tint);
-    return;
-  }
-  if (maskInteraction == SpriteMaskInteraction::VisibleInsideMask) {
-    state.clipped = true;
-    state.clip = view.maskBounds;
-    list.AddQuad(state, px, u0, v0, u1, v1, tint);
-    return;
-  }
-  // Outside a rectangle is four rectangles around it.
-  const ClipRect& m = view.firstMask;
-  const ClipRect bands[4] = {{0, 0, view.width, m.y},
-                             {0, m.y + m.height, view.width, view.height - (m.y + m.height)},
-                             {0, m.y, m.x, m.height},
-                             {m.x + m.width, m.y, view.width - (m.x + m.width), m.height}};
-  for (const ClipRect& band : bands) {
-    if (band.width <= 0 || band.height <= 0) continue;
-    state.clipped = true;
-    state.clip = band;
-    list.AddQuad(state, px, u0, v0, u1, v1, tint);
-  }
+  AddMaskedQuad(list, state, px, u0, v0, u1, v1, tint, maskInteraction, view);
 }
 
 }  // namespace platform

@@ -3,13 +3,12 @@
 #pragma once
 
 #include "platform/core/math.h"
+#include "platform/render/masked_quad.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sprite.h"
 
 namespace platform {
-
-enum class SpriteMaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
 
 class SpriteRenderer : public Renderer {
  public:

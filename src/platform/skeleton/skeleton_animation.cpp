@@ -97,7 +97,7 @@ void SkeletonAnimation::Submit(DrawList& list, const CameraView& view) {
     for (int i = 0; i < 4; ++i) px[i] = view.ToPixels(SkeletonToWorld(q.corners[i]));
     DrawState state;
     state.texture = tex;
-    list.AddQuad(state, px, 0, 0, 1, 1, q.color * color);
+    AddMaskedQuad(list, state, px, 0, 0, 1, 1, q.color * color, maskInteraction, view);
   }
 }
 

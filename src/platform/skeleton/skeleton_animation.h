@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/masked_quad.h"
 #include "platform/render/renderer.h"
 #include "platform/skeleton/skeleton_instance.h"
 
@@ -29,6 +30,8 @@ class SkeletonAnimation : public Renderer, public SkeletonDriven {
   float timeScale = 1;
   bool unscaledTime = false;  // keeps animating while the game's time scale is 0
   Color color = Color::white();
+  // How the skeleton meets sprite masks, as for sprites (see sprite_mask.h).
+  SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
 
   // Loads (cached) and builds the skeleton in its setup pose. False, with an error in the log,
   // when the data is missing or malformed: the component then shows and does nothing.

@@ -171,6 +171,39 @@ TEST(SkeletonAnimationTest, SubmitsOneTexturedQuadPerShownAttachmentInDrawOrder)
   EXPECT_EQ(list.commands()[1].state.texture->name(), "Figure/Dress_2");
 }
 
+TEST(SkeletonAnimationTest, MaskInteractionClipsItsQuadsLikeASprite) {
+  TestRuntime rt;
+  WriteFigurePictures(rt.dataDir() / "content");
+  SkeletonAnimation* anim = MakeFigure({0, 0, 0}, 1.0f / 192);
+  CameraView view;  // no mask
+  struct Case {
+    SpriteMaskInteraction interaction;
+    bool withMask;
+    size_t commands;  // three shown attachments, each once or clipped into bands
+    bool clipped;
+  };
+  const ClipRect mask{500, 900, 100, 100};
+  for (const Case& c : {Case{SpriteMaskInteraction::None, false, 3, false},
+                        Case{SpriteMaskInteraction::None, true, 3, false},
+                        Case{SpriteMaskInteraction::VisibleInsideMask, false, 0, false},
+                        Case{SpriteMaskInteraction::VisibleInsideMask, true, 3, true},
+                        Case{SpriteMaskInteraction::VisibleOutsideMask, false, 3, false},
+                        Case{SpriteMaskInteraction::VisibleOutsideMask, true, 12, true}}) {
+    SCOPED_TRACE(static_cast<int>(c.interaction) * 10 + c.withMask);
+    anim->maskInteraction = c.interaction;
+    view.hasMask = c.withMask;
+    view.maskBounds = view.firstMask = mask;
+    DrawList list;
+    anim->Submit(list, view);
+    ASSERT_EQ(list.commands().size(), c.commands);
+    for (const DrawCommand& cmd : list.commands()) EXPECT_EQ(cmd.state.clipped, c.clipped);
+    if (c.interaction == SpriteMaskInteraction::VisibleInsideMask && c.withMask) {
+      EXPECT_EQ(list.commands()[0].state.clip.x, mask.x);
+      EXPECT_EQ(list.commands()[0].state.clip.width, mask.width);
+    }
+  }
+}
+
 TEST(SkeletonAnimationTest, DrawsOnScreenWhereItsBonesAre) {
   TestRuntime rt;
   HeadlessRender render(rt);
