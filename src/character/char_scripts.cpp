@@ -6,6 +6,7 @@
 #include "character/character_reference_data.h"
 #include "character/character_template.h"
 #include "character/save_and_load_data.h"
+#include "character/scalp_tint.h"
 #include "hair/strand_prefab.h"
 #include "platform/core/log.h"
 #include "platform/core/transform.h"
@@ -118,6 +119,19 @@ void CharScripts::OnDestroy() {
 void CharScripts::LateUpdate() {
   if (myChar && myChar->gameObject()->activeInHierarchy() && hasInitedHair && AccessoriesRoot)
     SetPlace(AccessoriesRoot->transform());
+  if (hasInitedHair) UpdateScalpCap();
+}
+
+void CharScripts::UpdateScalpCap() {
+  platform::Skeleton* skeleton = skeletonAnimation ? skeletonAnimation->skeleton() : nullptr;
+  if (!skeleton) return;
+  std::vector<StrandRootLook> looks;
+  looks.reserve(ListMyRope.size());
+  for (const auto& strand : ListMyRope)
+    if (strand)
+      if (auto look = RootLookOf(*strand)) looks.push_back(*look);
+  // With every strand trimmed away the cap keeps the colour it had.
+  if (auto cap = ScalpCapColor(looks)) TintScalpCap(*skeleton, *cap);
 }
 
 platform::PrefabRef CharScripts::TemplateFor(const std::string& id) const {

@@ -63,6 +63,8 @@ class CharScripts : public platform::Component {
   // The accessories anchor follows the "Glasses" bone after the skeleton has been posed for
   // this frame, so what hangs on it never lags a frame behind the head.
   void LateUpdate() override;
+  // Tints the scalp cap with the strands' colour at their roots and their magic looks.
+  void UpdateScalpCap();
   void OnDestroy() override;
 
   // ---- Building. ----

@@ -364,6 +364,8 @@ TEST_F(CharactersTest, TemplateAnchorsAndFaceCircleFollowTheRigRules) {
   EXPECT_EQ(eyes.size(), kIds.size()) << "every character has its own eye colour";
 }
 
+// The cap picture is white so the game can tint it with the hair; its slot starts in the
+// template's cap colour, so the character arrives as drawn.
 TEST_F(CharactersTest, ScalpCapIsPaintedInTheTemplateColourOverTheFaceTop) {
   for (const std::string& id : kIds) {
     SCOPED_TRACE(id);
@@ -375,8 +377,14 @@ TEST_F(CharactersTest, ScalpCapIsPaintedInTheTemplateColourOverTheFaceTop) {
       return std::find(order.begin(), order.end(), name) - order.begin();
     };
     ASSERT_LT(at("Scalp"), static_cast<long>(order.size()));
+    ASSERT_LT(at("ScalpLine"), static_cast<long>(order.size()));
     EXPECT_GT(at("Scalp"), at("Head")) << "the cap covers the top of the face";
+    EXPECT_GT(at("ScalpLine"), at("Scalp")) << "the crown's outline stays over the tinted cap";
     EXPECT_LT(at("ScalpBack"), at("Head")) << "the hair mass sits behind the head";
+    std::string slotColour;
+    for (const json& slot : skeleton["slots"])
+      if (slot["name"] == "Scalp") slotColour = slot.value("color", "");
+    EXPECT_EQ(slotColour, t["scalpCapColor"]);
 
     const json* cap = Attachment(skeleton, "Scalp", "Scalp");
     ASSERT_NE(cap, nullptr);
@@ -384,7 +392,6 @@ TEST_F(CharactersTest, ScalpCapIsPaintedInTheTemplateColourOverTheFaceTop) {
     ASSERT_TRUE(file.has_value());
     const auto picture = salon::testing::ReadRgba(*file);
     ASSERT_TRUE(picture.has_value());
-    // The most common opaque colour of the cap picture is the template's cap colour.
     std::map<int, int> counts;
     for (size_t i = 0; i < picture->rgba.size(); i += 4) {
       if (picture->rgba[i + 3] < 0.99f) continue;
@@ -397,8 +404,7 @@ TEST_F(CharactersTest, ScalpCapIsPaintedInTheTemplateColourOverTheFaceTop) {
     const int common = std::max_element(counts.begin(), counts.end(), [](auto a, auto b) {
                          return a.second < b.second;
                        })->first;
-    const int expected = std::stoi(t["scalpCapColor"].get<std::string>().substr(1), nullptr, 16);
-    EXPECT_EQ(common, expected);
+    EXPECT_EQ(common, 0xFFFFFF) << "white, to take the tint";
   }
 }
 

@@ -100,12 +100,14 @@ TEST_F(HairTexturesTest, StrandsFadeOutAcrossTheirWidth) {
   }
 }
 
+// The magic finishes must read at a glance: most of an iced lock is clearly blue, most of a sunny
+// one strongly gold to orange, whatever the room behind.
 TEST_F(HairTexturesTest, NormalFinishIsNearWhiteSoItTintsAndMagicFinishesCarryTheirColour) {
   for (const std::string& set : AllSets()) {
     SCOPED_TRACE(set);
     const RgbaPicture p = Load(First(set));
     double brightness = 0;
-    int opaque = 0, cyan = 0, warm = 0, tinted = 0;
+    int opaque = 0, blue = 0, gold = 0, tinted = 0;
     for (int y = 0; y < p.height; ++y) {
       for (int x = 0; x < p.width; ++x) {
         const float* c = p.At(x, y);
@@ -114,8 +116,8 @@ TEST_F(HairTexturesTest, NormalFinishIsNearWhiteSoItTintsAndMagicFinishesCarryTh
         const float hi = std::max({c[0], c[1], c[2]}), lo = std::min({c[0], c[1], c[2]});
         brightness += hi;
         tinted += (hi - lo) > 0.06f;
-        cyan += c[2] - c[0] > 0.12f;
-        warm += c[0] - c[2] > 0.15f;
+        blue += c[2] - c[0] > 0.25f && c[2] > 0.6f;
+        gold += c[0] - c[2] > 0.4f && c[0] > 0.6f;
       }
     }
     ASSERT_GT(opaque, 0);
@@ -123,11 +125,11 @@ TEST_F(HairTexturesTest, NormalFinishIsNearWhiteSoItTintsAndMagicFinishesCarryTh
     if (EndsWith(set, "Normal")) {
       EXPECT_LT(tinted, opaque / 100) << "the normal finish has no colour of its own";
     } else if (EndsWith(set, "Ice")) {
-      EXPECT_GT(cyan, opaque / 50) << "ice shows pale cyan highlights";
-      EXPECT_EQ(warm, 0);
+      EXPECT_GT(blue, opaque * 6 / 10) << "ice is clearly blue";
+      EXPECT_EQ(gold, 0);
     } else {
-      EXPECT_GT(warm, opaque / 20) << "sun glows warm";
-      EXPECT_EQ(cyan, 0);
+      EXPECT_GT(gold, opaque * 6 / 10) << "sun is strongly gold";
+      EXPECT_EQ(blue, 0);
     }
   }
 }

@@ -38,6 +38,6 @@ void RegisterCharacters(Registry& registry) {
 
 }  // namespace
 
-CONTENTGEN_FAMILY(characters, "1", RegisterCharacters);
+CONTENTGEN_FAMILY(characters, "2", RegisterCharacters);
 
 }  // namespace contentgen

@@ -112,16 +112,24 @@ std::string HeadBody(const Look& look) {
   return body;
 }
 
-std::string ScalpFront(const Look& look) {
-  // The cap rides a little outside the skull (hair has volume) and ends at the hairline in
-  // soft scallops, so a head with short hair never looks bald.
-  Points outer = FaceOutline(look.face, 1.06, 96);
+// The crown of the scalp cap, left temple over the top to the right temple.
+Points ScalpCrown(const Look& look) {
   Points path;
   const double templeY = -268;
-  for (const auto& p : outer) {
+  for (const auto& p : FaceOutline(look.face, 1.06, 96)) {
     if (p.second < templeY) path.push_back(p);
   }
   std::sort(path.begin(), path.end(), [](auto a, auto b) { return OverTheTop(a) < OverTheTop(b); });
+  return path;
+}
+
+// The cap and the hair mass behind the head are drawn in `colour`: white in the game's pictures,
+// whose slots the game tints with the hair's colour at the roots (and with the ice or sun look),
+// the cap colour where the whole character is painted at once (portraits, review sheets).
+std::string ScalpFront(const Look& look, const std::string& colour) {
+  // The cap rides a little outside the skull (hair has volume) and ends at the hairline in
+  // soft scallops, so a head with short hair never looks bald.
+  const Points path = ScalpCrown(look);
   std::string d = "M" + P(path.front().first, path.front().second);
   for (size_t i = 1; i < path.size(); ++i) d += " L" + P(path[i].first, path[i].second);
   // Back along the hairline with scallops, right to left.
@@ -133,20 +141,25 @@ std::string ScalpFront(const Look& look) {
     d += " Q" + P(mid.first, mid.second + 22) + " " + P(b.first, b.second);
   }
   d += " Z";
-  std::string body = svg::Path(d, svg::Fill(look.cap, 0));
-  // Outline only along the crown; the hairline stays soft.
+  std::string body = svg::Path(d, svg::Fill(colour, 0));
+  body += Stroke(d, 3, Darker(colour, 0.8), 0.6);
+  return body;
+}
+
+// The crown's outline and shine, over the cap in a slot of their own so that tinting the cap
+// leaves the plum line and the white light as they are.
+std::string ScalpLine(const Look& look) {
+  const Points path = ScalpCrown(look);
   std::string crown = "M" + P(path.front().first, path.front().second);
   for (size_t i = 1; i < path.size(); ++i) crown += " L" + P(path[i].first, path[i].second);
-  body += Stroke(crown, svg::kLine);
-  body += Stroke(d, 3, Darker(look.cap, 0.8), 0.6);
-  // A highlight arc on the crown.
+  std::string body = Stroke(crown, svg::kLine);
   body += Stroke("M" + P(-look.face.rx * 0.55, -420) + " Q" + P(-look.face.rx * 0.1, -470) + " " +
                      P(look.face.rx * 0.3, -455),
                  14, "#FFFFFF", 0.35);
   return body;
 }
 
-std::string ScalpBack(const Look& look) {
+std::string ScalpBack(const Look& look, const std::string& colour) {
   // Hair mass behind the head: the skull outline grown a little, down past the ears; girls'
   // reaches the shoulders.
   const FaceShape& f = look.face;
@@ -164,7 +177,7 @@ std::string ScalpBack(const Look& look) {
   for (size_t i = 1; i < pts.size(); ++i) d += " L" + P(pts[i].first, pts[i].second);
   d += " L" + P(right, pts.back().second + 40);
   d += " Q" + P(right, bottom + 14) + " " + P(right * 0.45, bottom + 14) + " Z";
-  return svg::Path(d, svg::Fill(Darker(look.cap, 0.9)));
+  return svg::Path(d, svg::Fill(Darker(colour, 0.9)));
 }
 
 // ---- Eyes, brows, mouth ---------------------------------------------------------------------
@@ -762,7 +775,8 @@ std::vector<Bone> Bones(const Look& look) {
 }
 
 std::vector<Slot> Slots(const Look& look) {
-  std::vector<Slot> slots = {{"ScalpBack", "Head", "ScalpBack"}, {"Legs", "root", "Legs"}};
+  std::vector<Slot> slots = {{"ScalpBack", "Head", "ScalpBack", look.cap},
+                             {"Legs", "root", "Legs"}};
   if (look.male) slots.push_back({"Pants", "Body", "Pants"});
   slots.push_back({"Neck", "Neck", "Neck"});
   slots.push_back({"Body", "Body", "Body"});
@@ -781,7 +795,8 @@ std::vector<Slot> Slots(const Look& look) {
     slots.push_back({"R_Dress", "R_Arm", "R_Dress_" + u});
   }
   slots.push_back({"Head", "Head", "Head"});
-  slots.push_back({"Scalp", "Head", "Scalp"});
+  slots.push_back({"Scalp", "Head", "Scalp", look.cap});
+  slots.push_back({"ScalpLine", "Head", "ScalpLine"});
   slots.push_back({"Brows", "Brows", "Brows"});
   slots.push_back({"Eyes", "Head", "Eyes_Open"});
   slots.push_back({"Mouth", "Head", "Mouth_Smile"});
@@ -793,7 +808,7 @@ std::vector<Piece> Pieces(const Look& look) {
   std::vector<Piece> pieces;
   const double headTop = kHeadCentreY - f.ryTop * 1.1 - 16;
   pieces.push_back(MakePiece("ScalpBack", "ScalpBack", -f.rx * 1.1 - 12, headTop, f.rx * 1.1 + 12,
-                             look.male ? -150 : -96, ScalpBack(look)));
+                             look.male ? -150 : -96, ScalpBack(look, "#FFFFFF")));
   pieces.push_back(MakePiece("Legs", "Legs", -110, 90, 110, 380, LegsBody(look)));
   if (look.male) pieces.push_back(MakePiece("Pants", "Pants", -104, 26, 104, 214, PantsBody(look)));
   pieces.push_back(MakePiece("Neck", "Neck", -40, -150, 40, -70, NeckBody(look)));
@@ -842,7 +857,9 @@ std::vector<Piece> Pieces(const Look& look) {
   pieces.push_back(MakePiece("Head", "Head", -f.rx - 50, kHeadCentreY - f.ryTop - 14, f.rx + 50,
                              kHeadCentreY + f.ryBot + 20, HeadBody(look)));
   pieces.push_back(MakePiece("Scalp", "Scalp", -f.rx * 1.06 - 10, headTop, f.rx * 1.06 + 10, -250,
-                             ScalpFront(look)));
+                             ScalpFront(look, "#FFFFFF")));
+  pieces.push_back(MakePiece("ScalpLine", "ScalpLine", -f.rx * 1.06 - 10, headTop, f.rx * 1.06 + 10,
+                             -250, ScalpLine(look)));
   pieces.push_back(MakePiece("Brows", "Brows", -130, -356, 130, -296, BrowsBody(look)));
   for (const char* kind :
        {"Eyes_Open", "Eyes_Half", "Eyes_Closed", "Eyes_Happy", "Eyes_Wide", "Eyes_Wink"}) {
@@ -954,10 +971,15 @@ std::string CompositeBody(const Look& look, bool withHair, std::string* defs) {
   const std::vector<Piece> pieces = Pieces(look);
   for (const Slot& slot : Slots(look)) {
     for (const Piece& piece : pieces) {
-      if (piece.slot == slot.name && piece.attachment == slot.attachment) {
+      if (piece.slot != slot.name || piece.attachment != slot.attachment) continue;
+      // The tinted pieces in their slot's colour, as the game shows them.
+      if (slot.name == "Scalp")
+        body += ScalpFront(look, slot.color);
+      else if (slot.name == "ScalpBack")
+        body += ScalpBack(look, slot.color);
+      else
         body += piece.body;
-        *defs += piece.defs;
-      }
+      *defs += piece.defs;
     }
   }
   if (withHair) body += HairStrokes(look, false);

@@ -76,6 +76,7 @@ struct Slot {
   std::string name;
   std::string bone;
   std::string attachment;  // setup attachment
+  std::string color{};     // setup tint of its white pictures ("#RRGGBB"), empty for none
 };
 
 struct Piece {

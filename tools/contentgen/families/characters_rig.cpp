@@ -310,7 +310,9 @@ json SkeletonJson(const Look& look) {
   const std::vector<Slot> slots = Slots(look);
   json slotsJson = json::array();
   for (const Slot& s : slots) {
-    slotsJson.push_back({{"name", s.name}, {"bone", s.bone}, {"attachment", s.attachment}});
+    json slot = {{"name", s.name}, {"bone", s.bone}, {"attachment", s.attachment}};
+    if (!s.color.empty()) slot["color"] = s.color;
+    slotsJson.push_back(std::move(slot));
   }
   j["slots"] = slotsJson;
   json attachments = json::object();

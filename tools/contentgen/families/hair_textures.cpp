@@ -47,6 +47,6 @@ void RegisterHairTextures(Registry& registry) {
 
 }  // namespace
 
-CONTENTGEN_FAMILY(hair_textures, "2", RegisterHairTextures);
+CONTENTGEN_FAMILY(hair_textures, "3", RegisterHairTextures);
 
 }  // namespace contentgen

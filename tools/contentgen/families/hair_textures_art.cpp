@@ -23,6 +23,9 @@ constexpr Rgb kWhite{1, 1, 1};
 constexpr Rgb kIceTint{0.749f, 0.953f, 1.0f};     // #BFF3FF
 constexpr Rgb kGoldTint{1.0f, 0.839f, 0.420f};    // #FFD66B
 constexpr Rgb kOrangeTint{1.0f, 0.620f, 0.239f};  // #FF9E3D
+constexpr Rgb kIceRoot{0.310f, 0.702f, 1.0f};     // sky #4FB3FF
+constexpr Rgb kIceLight{0.902f, 0.988f, 1.0f};
+constexpr Rgb kSunRoot{1.0f, 0.788f, 0.302f};  // sunflower #FFC94D
 
 float Smooth(float edge0, float edge1, float x) {
   const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
@@ -81,18 +84,23 @@ Rgb HairLight(float t, float across, float along, uint32_t seed, float* highligh
   return {g, g, g};
 }
 
+// The magic finishes colour the hair themselves (the strand's gradient goes white under them), so
+// each must read at a glance against any room: ice is a clear sky blue at the root frosting to
+// pale cyan at the tips, with white-cyan light; sun is sunflower gold glowing into orange, with
+// pale gold light. `u` runs along the strand from the root.
 Rgb ApplyFinish(Rgb c, float highlight, float u, Finish finish) {
   switch (finish) {
     case Finish::Normal:
       return c;
     case Finish::Ice: {
-      const Rgb cool = {c.r * 0.94f, c.g * 0.99f, c.b};
-      return Mix(cool, kIceTint, highlight * 0.85f);
+      const Rgb body = Mix(kIceRoot, kIceTint, Smooth(0.0f, 1.0f, u) * 0.8f);
+      const Rgb lit = {c.r * body.r, c.g * body.g, c.b * body.b};
+      return Mix(lit, kIceLight, highlight * 0.75f);
     }
     case Finish::Sun: {
-      const Rgb warm = Mix(kGoldTint, kOrangeTint, u);
-      const Rgb glow = {c.r * warm.r, c.g * warm.g, c.b * warm.b};
-      return Mix(Mix(c, glow, 0.45f), Mix(kGoldTint, kWhite, 0.3f), highlight * 0.6f);
+      const Rgb body = Mix(kSunRoot, kOrangeTint, Smooth(0.0f, 1.0f, u));
+      const Rgb lit = {c.r * body.r, c.g * body.g, c.b * body.b};
+      return Mix(lit, Mix(kGoldTint, kWhite, 0.45f), highlight * 0.6f);
     }
   }
   return c;
