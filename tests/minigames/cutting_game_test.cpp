@@ -138,33 +138,43 @@ TEST_F(CuttingGameTest, ACutLockSplitsInTwoWhereItWasAndScores) {
   for (auto& half : kept) EXPECT_FALSE(half) << "gone";
 }
 
-TEST_F(CuttingGameTest, AToolOnTheEdgeGoesWithoutScoringAndOnlyTheBodyCostsALife) {
+TEST_F(CuttingGameTest, ACutToolScoresNothingAndStillCostsAHeartWhileACutLockSnips) {
   CuttingGameController* game = EnterCutting(true);
   ASSERT_NE(game, nullptr);
   Grab();
   MoveTo({-0.8f, 0.0f}, 5);
-  struct Case {
-    bool onBody;
-    int lives;
-  };
-  for (const Case& c : {Case{false, 3}, Case{true, 2}}) {
-    SCOPED_TRACE(c.onBody);
-    GameObject* tool = DropOnto(true, c.onBody ? Body() : Edge());
-    // Each sits clear of the other part: out towards the tips, or back behind the rings.
-    const float along = c.onBody ? -0.3f : 0.5f;
-    tool->transform()->SetPosition(tool->transform()->position() + Edge()->right() * along);
-    const int id = tool->GetInstanceID();
-    rt.RunFrames(2);
-    EXPECT_EQ(Score(), 0);
-    EXPECT_EQ(Lives()->curhealth, c.lives);
-    bool alive = false;
-    for (GameObject* t : GameObject::FindGameObjectsWithTag("tool"))
-      alive |= t->GetInstanceID() == id;
-    EXPECT_EQ(alive, c.onBody) << "the edge cuts a tool away";
-    if (alive) platform::Destroy(tool);
-    rt.RunFrames(1);
-  }
+  GameObject* tool = DropOnto(true, Edge());
+  const platform::Ref<GameObject> cut(tool);
+  rt.RunFrames(2);
+  EXPECT_FALSE(cut) << "the edge cuts a tool away";
+  EXPECT_EQ(Score(), 0);
+  EXPECT_EQ(Lives()->curhealth, 2);
+  EXPECT_EQ(SoundController::instance->effectAudioSource->clip, Lives()->bumpClip);
+  rt.RunSeconds(0.5f);  // the bump is over
+  DropOnto(false, Edge());
+  rt.RunFrames(2);
+  EXPECT_EQ(Score(), 1);
+  EXPECT_EQ(SoundController::instance->effectAudioSource->clip, Lives()->clips) << "the snip";
   EXPECT_FALSE(game->isOver());
+}
+
+TEST_F(CuttingGameTest, DropsFallingPastTheRestingScissorsNeitherCutNorHurt) {
+  CuttingGameController* game = EnterCutting(true);
+  ASSERT_NE(game, nullptr);
+  TapScissors();
+  game->gameManager->GameOver();  // only the drops of this test fall
+  game->gameManager->gameOver = false;
+  const Vector3 rest = Scissors()->transform()->position();
+  for (float dx : {-0.6f, -0.2f, 0.0f, 0.25f, 0.5f}) {
+    SCOPED_TRACE(dx);
+    for (bool tool : {true, false}) {
+      GameObject* item = Spawner(tool)->Drop(rest.x + dx);
+      const platform::Ref<GameObject> falling(item);
+      ASSERT_TRUE(rt.RunUntil([&] { return !falling; }, 600)) << "taken below the counter";
+    }
+  }
+  EXPECT_EQ(Lives()->curhealth, 3);
+  EXPECT_EQ(Score(), 0);
 }
 
 TEST_F(CuttingGameTest, TheLastCutWinsOnceEvenWhenTwoLocksMeetTheEdgeTogether) {

@@ -39,17 +39,20 @@ constexpr float kScissorsZ = -1;
 constexpr float kDropY = 6.2f;
 constexpr float kDropMaxX = 2.1f;
 constexpr float kLockEvery = 0.6f, kToolEvery = 0.8f;
-// The counter along the bottom hides what falls behind it; the zone that takes the drops begins
-// below its top edge, and the scissors rest on it lower still, out of the way of every drop.
-constexpr float kCounterY = -3.906f;
-constexpr Vector3 kDelAt{0, -4.6f, 0};
+// The counter along the bottom hides what falls behind it: the zone that takes the drops begins
+// a lock's height below its top edge, and the scissors rest on its front lower still, so that no
+// drop reaches them there (a tool falling past resting scissors takes no heart).
+constexpr float kCounterY = -3.646f;
+constexpr Vector3 kDelAt{0, -4.55f, 0};
 constexpr Vector2 kDelSize{14, 2};
-constexpr Vector3 kScissorsRest{0, -4.1f, kScissorsZ};
+constexpr Vector3 kScissorsRest{0, -4.6f, kScissorsZ};
 // The picture's blades point this way (degrees); the edge and the body lie along it.
 constexpr float kBladeAngle = 165;
-constexpr float kEdgeFromPivot = 0.5f, kBodyFromPivot = -0.42f;
+// The edge lies along the blades; the body, which a tool must not touch, is the whole pair from
+// the rings to the tips, so every cut also touches it (the snip) and a cut tool costs a heart.
+constexpr float kEdgeFromPivot = 0.5f, kBodyFromPivot = 0.15f;
 constexpr Vector2 kEdgeSize{0.9f, 0.16f};
-constexpr Vector2 kBodySize{0.7f, 0.9f};
+constexpr Vector2 kBodySize{1.4f, 0.55f};
 constexpr float kGrabRadius = 0.75f;
 // Item outlines in scene units.
 constexpr Vector2 kLockBox{0.6f, 1.3f};
@@ -138,7 +141,8 @@ HairSpawner* MakeSpawner(const char* name, bool isTool, float every, CuttingGame
 GameObject* AlongBlades(GameObject* scissors, const char* name, float along) {
   GameObject* go = GameObject::Create(name, scissors->transform());
   const Vector2 d = Vector2{-0.9659258f, 0.2588190f} * along;  // the blades' direction
-  go->transform()->SetLocalPosition({d.x, d.y, 0});
+  // A hair behind the grab circle, so that a press takes the scissors and not the part.
+  go->transform()->SetLocalPosition({d.x, d.y, 0.01f});
   go->transform()->SetLocalEulerAngles({0, 0, kBladeAngle});
   return go;
 }
@@ -164,6 +168,7 @@ Mini1MouseFollow* MakeScissors(CuttingGameController* game, const platform::Audi
 
   GameObject* body = AlongBlades(scissors, "Body", kBodyFromPivot);
   auto* capsule = body->AddComponent<platform::CapsuleCollider2D>();
+  capsule->SetDirection(platform::CapsuleCollider2D::Direction::Horizontal);
   capsule->SetSize(kBodySize);
   capsule->SetIsTrigger(true);
   auto* health = body->AddComponent<HealthLost>();
@@ -212,9 +217,9 @@ void BuildCuttingGame(platform::Scene& /*scene*/) {
   Mini1MouseFollow* scissors = MakeScissors(game, snip, bump);
   scissors->map = map;
   GameObject* hint = GameObject::Create("ScissorHand");
-  hint->transform()->SetPosition({kScissorsRest.x + 0.75f, kScissorsRest.y - 0.05f, kScissorsZ});
+  hint->transform()->SetPosition({kScissorsRest.x + 0.8f, kScissorsRest.y + 0.35f, kScissorsZ});
   MakeSprite(*hint, Picture(content::HandFrame(1)), kScissorsOrder + 1);
-  platform::Tween::MoveY(hint->transform(), kScissorsRest.y + 0.25f, 0.6f)
+  platform::Tween::MoveY(hint->transform(), kScissorsRest.y + 0.6f, 0.6f)
       .SetLoops(-1, platform::LoopType::Yoyo);
   scissors->hand = hint;
 

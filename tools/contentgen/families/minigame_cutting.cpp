@@ -45,7 +45,7 @@ std::string Wall() {
 }
 
 std::string Counter() {
-  const double w = 1080, h = 420;
+  const double w = 1080, h = 520;
   std::string s = Shadow(Rect(-20, 30, w + 40, h, 40, kShadowFill), -10);
   s += Rect(-20, 30, w + 40, h, 40, Fill(kViolet));
   s += Rect(-20, 30, w + 40, 70, 36, Fill(Lighten(kViolet, 0.35)));
@@ -53,8 +53,8 @@ std::string Counter() {
   // Drawer fronts with round knobs.
   for (int i = 0; i < 3; ++i) {
     const double x = 60 + i * 340;
-    s += Rect(x, 150, 280, 200, 30, Fill(Shade(kViolet, 0.9), 5));
-    s += Circle(x + 140, 250, 18, Fill(kSunflower, 5));
+    s += Rect(x, 150, 280, 300, 30, Fill(Shade(kViolet, 0.9), 5));
+    s += Circle(x + 140, 300, 18, Fill(kSunflower, 5));
   }
   return Doc(w, h, s);
 }
@@ -294,7 +294,7 @@ Buffer Bump() {
 
 void RegisterCuttingGame(Registry& r) {
   r.AddSvg(P(paths::kCuttingWall), 1080, 1920, Wall());
-  r.AddSvg(P(paths::kCuttingCounter), 1080, 420, Counter());
+  r.AddSvg(P(paths::kCuttingCounter), 1080, 520, Counter());
   r.AddSvg(P(paths::kCuttingScissors), 360, 360, Scissors());
   for (int i = 0; i < paths::kCuttingLockCount; ++i) {
     r.AddSvg(P(paths::CuttingLock(i)), 150, 290, LockDoc(kLocks[i]));
