@@ -458,3 +458,35 @@ TEST_F(CharactersTest, OpenEyesAreWideAwake) {
     }
   }
 }
+
+TEST_F(CharactersTest, EachChoiceCardShowsTheCharactersOwnHairstyle) {
+  // Beside the arms, from the shoulders to the waist, a card shows hair only where the default
+  // hairstyle is long: a bob ends at the chin and the boys' hair is short. (char4's curls end
+  // at the shoulders and are left out.)
+  struct Case {
+    const char* id;
+    bool longHair;
+  };
+  const Case cases[] = {{"char1", true}, {"char2", false}, {"char3", true},  {"char5", false},
+                        {"char6", true}, {"char7", false}, {"char8", false}, {"char9", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    const auto file = Resources::FindTexture(std::string("UI/ChooseChar/") + c.id);
+    ASSERT_TRUE(file.has_value());
+    const auto picture = salon::testing::ReadRgba(*file);
+    ASSERT_TRUE(picture.has_value());
+    ASSERT_EQ(picture->width, 260);
+    ASSERT_EQ(picture->height, 330);
+    float side[2] = {0, 0};
+    for (int s = 0; s < 2; ++s) {
+      const int x0 = s == 0 ? 55 : 185;
+      for (int y = 165; y < 201; ++y)
+        for (int x = x0; x < x0 + 20; ++x) side[s] += picture->Alpha(x, y) / (36.0f * 20.0f);
+    }
+    if (c.longHair) {
+      EXPECT_GT(std::max(side[0], side[1]), 0.6f) << "long hair hangs beside the arms";
+    } else {
+      EXPECT_LT(std::max(side[0], side[1]), 0.1f) << "nothing hangs below the shoulders";
+    }
+  }
+}

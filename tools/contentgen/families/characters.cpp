@@ -31,8 +31,15 @@ void RegisterCharacters(Registry& registry) {
     }
     AddJson(registry, SkeletonPath(look) + ".skel.json", SkeletonJson(look));
     AddJson(registry, TemplatePath(look) + ".json", TemplateJson(look));
-    registry.AddSvg(PortraitPath(look) + ".png", kPortraitWidth, kPortraitHeight,
-                    PortraitSvg(look));
+    // The choice card: the character as the game draws it with its default hairstyle
+    // (tools/portraits), else the plain drawing.
+    const fs::path card = registry.SourceDir() / "characters" / "portraits" / (look.id + ".png");
+    if (fs::is_regular_file(card)) {
+      registry.AddCopy(PortraitPath(look) + ".png", card);
+    } else {
+      registry.AddSvg(PortraitPath(look) + ".png", kPortraitWidth, kPortraitHeight,
+                      PortraitSvg(look));
+    }
   }
 }
 
