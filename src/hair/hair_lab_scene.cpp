@@ -167,7 +167,7 @@ void HairLabScene::Update() {
 }
 
 void HairLabScene::UpdateShower() {
-  TouchController* tc = TouchController::instance.get();
+  TouchController* tc = touch.get();
   const bool on =
       tc && tc->isTouching && GlobalValue::CurrentPickedTool == ToolEnum::Tool_Shower && shower;
   if (shower) shower->SetActive(on);
@@ -217,7 +217,7 @@ void BuildHairLabScene(platform::Scene& /*scene*/) {
   sound->musicAudioSource = music;
   sound->minigameBGAudioSource = minigame;
 
-  MakeTouchController();
+  TouchController* touch = MakeTouchController();
 
   // The picker button in the top-left corner of the interface.
   GameObject* canvas = GameObject::Create("LabCanvas");
@@ -247,6 +247,7 @@ void BuildHairLabScene(platform::Scene& /*scene*/) {
 
   GameObject* lab = GameObject::Create("HairLab");
   auto* controller = lab->AddComponent<HairLabScene>();
+  controller->touch = touch;
   controller->pickerIcon = pickerImage;
   pickerPresses->lab = controller;
 

@@ -19,6 +19,7 @@
 namespace salon {
 
 class HairController;
+class TouchController;
 
 inline constexpr const char* kHairLabSceneName = "HairLab";
 
@@ -32,6 +33,8 @@ class HairLabScene : public platform::Component {
   static constexpr float kPickerHalfSize = 0.45f;
 
   std::vector<platform::Ref<HairController>> strands;
+  // The lab's touch controller: the shower follows its finger.
+  platform::Ref<TouchController> touch;
   platform::Ref<platform::UIImage> pickerIcon;
   // The lab's own shower head: it follows the finger while the shower is picked, rains on the
   // strands below it and washes them, as the clean scene's shower does.

@@ -223,6 +223,7 @@ void BuildCleanScene(platform::Scene& /*scene*/) {
   shower->parRain = BuildRain(showerGo->transform());
   shower->clip = platform::AudioClip::Load("Sounds/Water");
   shower->sceneController = controller;
+  shower->touch = touch;
   shower->boxCollider = box;
   shower->unlockTutorialToolType = ToolEnum::Tool_Towel;
   controller->hoaSen = box;

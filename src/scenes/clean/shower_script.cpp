@@ -71,7 +71,7 @@ void ShowerScript::OnMouseDown() {
 
 void ShowerScript::OnMouseDrag() {
   if (CharScripts::instance) CharScripts::instance->PlayShowerAnim();
-  if (TouchController::instance) TouchController::instance->PlaySound();
+  if (touch) touch->PlaySound();
   newHairColor = {0.7f, 0.7f, 0.7f, newHairColor.a};
   if (CharScripts::instance) {
     const float showerX = transform()->position().x;

@@ -14,6 +14,7 @@
 namespace salon {
 
 class CleanModeScripts;
+class TouchController;
 
 class ShowerScript : public platform::Component {
  public:
@@ -28,6 +29,8 @@ class ShowerScript : public platform::Component {
   platform::Ref<platform::Transform> hand;
   platform::AudioClipRef clip;
   platform::Ref<CleanModeScripts> sceneController;
+  // The room's touch controller, whose tool sound the running water plays.
+  platform::Ref<TouchController> touch;
   platform::Ref<platform::BoxCollider2D> boxCollider;
   ToolEnum unlockTutorialToolType = ToolEnum::Tool_Shower;
   platform::Color newHairColor = platform::Color::white();

@@ -296,6 +296,7 @@ void BuildCutScene(platform::Scene& /*scene*/) {
 
   auto* surface = controllerGo->AddComponent<CutStrokeSurface>();
   surface->controller = controller;
+  surface->touch = touch;
   controllerGo->SetActive(true);
 }
 

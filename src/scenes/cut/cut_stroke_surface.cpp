@@ -6,21 +6,20 @@
 namespace salon {
 
 void CutStrokeSurface::Start() {
-  touch_ = TouchController::instance;
-  if (!touch_) return;
-  touch_->StartTouching.Add(this, &CutStrokeSurface::Begin);
-  touch_->StopTouching.Add(this, &CutStrokeSurface::End);
+  if (!touch) return;
+  touch->StartTouching.Add(this, &CutStrokeSurface::Begin);
+  touch->StopTouching.Add(this, &CutStrokeSurface::End);
 }
 
 void CutStrokeSurface::OnDestroy() {
-  if (!touch_) return;
-  touch_->StartTouching.Remove(this, &CutStrokeSurface::Begin);
-  touch_->StopTouching.Remove(this, &CutStrokeSurface::End);
+  if (!touch) return;
+  touch->StartTouching.Remove(this, &CutStrokeSurface::Begin);
+  touch->StopTouching.Remove(this, &CutStrokeSurface::End);
 }
 
 void CutStrokeSurface::Begin() {
   stroking_ = true;
-  last_ = touch_ ? touch_->currentTouchPos : platform::Vector2{};
+  last_ = touch ? touch->currentTouchPos : platform::Vector2{};
   if (controller) controller->TouchBegin();
 }
 
@@ -31,8 +30,8 @@ void CutStrokeSurface::End() {
 }
 
 void CutStrokeSurface::Update() {
-  if (!stroking_ || !touch_) return;
-  const platform::Vector2 at = touch_->currentTouchPos;
+  if (!stroking_ || !touch) return;
+  const platform::Vector2 at = touch->currentTouchPos;
   if (at.x == last_.x && at.y == last_.y) return;
   last_ = at;
   if (controller) controller->TouchMove();

@@ -14,6 +14,8 @@ class TouchController;
 class CutStrokeSurface : public platform::Component {
  public:
   platform::Ref<CutSceneController> controller;
+  // The room's touch controller, whose strokes are handed on.
+  platform::Ref<TouchController> touch;
 
   void Start() override;
   void Update() override;
@@ -23,7 +25,6 @@ class CutStrokeSurface : public platform::Component {
   void Begin();
   void End();
 
-  platform::Ref<TouchController> touch_;
   bool stroking_ = false;
   platform::Vector2 last_;
 };
