@@ -388,6 +388,41 @@ TEST_F(CutSceneTest, TouchMoveWithAnyToolHoldsTheNextButtonUntilTheTouchEnds) {
   EXPECT_TRUE(c->navigationButtons[1]->interactable);
 }
 
+// The tool bar (between the tools too) and the way-out buttons take their own presses: a
+// scissors stroke that starts on them and runs over the hair cuts nothing, the same stroke
+// started beside the hair cuts.
+TEST_F(CutSceneTest, AScissorsStrokeFromTheBarOrTheWayOutCutsNoHair) {
+  CutSceneController* c = Open(true);
+  OpenAndPick("Tool_Scissors_Straight");
+  std::vector<Vector3> shownTools;
+  for (auto& tool : c->ListTool)
+    if (tool && tool->activeInHierarchy()) shownTools.push_back(tool->transform()->position());
+  ASSERT_GE(shownTools.size(), 2u);
+  const Vector2 hair = rt.WorldToPixels(MidHair());
+  auto stroke = [&](Vector2 from) {
+    const Vector2 to = hair + (hair - from) * 0.3f;
+    rt.PointerDown(from);
+    rt.RunFrames(1);
+    for (int f = 1; f <= 12; ++f) {
+      rt.PointerMove(from + (to - from) * (static_cast<float>(f) / 12.0f));
+      rt.RunFrames(1);
+    }
+    rt.PointerUp(to);
+    rt.RunFrames(2);
+  };
+  const int full = TotalHairNodes();
+  const Vector3 gap = (shownTools[0] + shownTools[1]) * 0.5f;
+  const Vector3 back = c->navigationButtons[0]->transform()->position();
+  const Vector3 next = c->navigationButtons[1]->transform()->position();
+  for (const Vector3& from : {gap, back, next}) {
+    stroke({from.x, from.y});
+    EXPECT_EQ(TotalHairNodes(), full) << "from " << from.x << ", " << from.y;
+  }
+  EXPECT_EQ(rt.scenes().GetActiveScene()->name(), kCutSceneName) << "no way out was taken";
+  stroke(hair + Vector2{-250, 0});
+  EXPECT_LT(TotalHairNodes(), full) << "beside the hair the scissors cut";
+}
+
 // Soap still on the hair when the child comes to the styling room (a wash left without the
 // shower): the dryer blows the bubbles off and they rise out of the picture, as the room's
 // dryer rule turns their gravity upward.
