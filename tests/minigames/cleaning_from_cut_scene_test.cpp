@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "cleaning_player.h"
+#include "drawn_hair.h"
 #include "minigames/cleaning/cleanning_scene.h"
 #include "scenes/cut/cut_scene_fixture.h"
 #include "unlock/unlock_popup_manager.h"
@@ -14,24 +15,8 @@ namespace {
 
 using cleaning_test::CleaningPlayer;
 
-// Every strand's drawn line: its root, and every other point relative to that root.
-struct DrawnHair {
-  std::vector<Vector3> roots;
-  std::vector<std::vector<Vector3>> shapes;
-};
-
-DrawnHair Drawn() {
-  DrawnHair d;
-  for (auto& strand : CharScripts::instance->ListMyRope) {
-    const platform::LineRenderer* line = strand->lineRenderer.get();
-    const Vector3 root = line->GetPosition(0);
-    d.roots.push_back(root);
-    std::vector<Vector3> shape;
-    for (int i = 1; i < line->positionCount(); ++i) shape.push_back(line->GetPosition(i) - root);
-    d.shapes.push_back(shape);
-  }
-  return d;
-}
+using minigame_hair::Drawn;
+using minigame_hair::DrawnHair;
 
 class CleaningFromCutSceneTest : public CutSceneFixture {
  protected:
@@ -81,22 +66,13 @@ class CleaningFromCutSceneTest : public CutSceneFixture {
   void ExpectHairAsBefore() {
     EXPECT_FLOAT_EQ(character->transform()->position().x, standing.x);
     EXPECT_FLOAT_EQ(character->transform()->position().y, standing.y);
-    const DrawnHair after = Drawn();
-    ASSERT_EQ(after.shapes.size(), before.shapes.size());
-    size_t points = 0;
-    for (const auto& shape : before.shapes) points += shape.size();
-    ASSERT_GT(points, 100u) << "the strands are drawn";
-    float worstShape = 0, worstRoot = 0;
-    for (size_t s = 0; s < before.shapes.size(); ++s) {
-      ASSERT_EQ(after.shapes[s].size(), before.shapes[s].size()) << "strand " << s;
-      worstRoot = std::max(worstRoot, (after.roots[s] - before.roots[s]).magnitude());
-      for (size_t i = 0; i < before.shapes[s].size(); ++i)
-        worstShape = std::max(worstShape, (after.shapes[s][i] - before.shapes[s][i]).magnitude());
-    }
-    EXPECT_LT(worstShape, 1e-4f);
-    EXPECT_LT(worstRoot, 0.02f);
-    RecordProperty("worstShape", std::to_string(worstShape));
-    RecordProperty("worstRoot", std::to_string(worstRoot));
+    const minigame_hair::HairChange change = minigame_hair::Compare(before, Drawn());
+    ASSERT_TRUE(change.sameStrands);
+    ASSERT_GT(before.points(), 100u) << "the strands are drawn";
+    EXPECT_LT(change.worstShape, 1e-4f);
+    EXPECT_LT(change.worstRoot, 0.02f);
+    RecordProperty("worstShape", std::to_string(change.worstShape));
+    RecordProperty("worstRoot", std::to_string(change.worstRoot));
   }
 
   CleaningPlayer finger{rt};

@@ -137,7 +137,7 @@ void BuildCatching(platform::Scene& /*scene*/) {
   GameObject* bin = binLook->gameObject();
   auto* opening = bin->AddComponent<platform::BoxCollider2D>();
   opening->SetSize({1.8f, 1.3f});
-  opening->SetOffset({0, 0.45f});
+  opening->SetOffset({0, 0.25f});
   opening->SetIsTrigger(true);
   opening->SetEnabled(false);
 
@@ -233,7 +233,8 @@ void BuildCatching(platform::Scene& /*scene*/) {
   game->tweezers = tweezers;
   MiniGameSceneParts parts = BuildMiniGameParts(MiniGameArt{content::kCatchingHelp});
   parts.ApplyTo(*game);
-  game->fireWork = MakeFireworks({0, 3.2f, 0});
+  // Around the clock and the score, above the popup.
+  game->fireWork = MakeFireworks({0, 5.0f, 0});
   game->fireWork->gameObject()->SetActive(false);
   controllerGo->SetActive(true);
 }

@@ -236,7 +236,8 @@ std::string TweezersArt() {
   return s;
 }
 
-constexpr double kBinW = 300, kBinH = 340;
+// Tall enough above the bin for its lid swung open.
+constexpr double kBinW = 300, kBinH = 400, kBinTop = 60;
 
 std::string BinBody() {
   std::string s = Shadow(
@@ -261,7 +262,7 @@ std::string BinArt(bool open) {
     s += BinBody();
     s += Ellipse(150, 120, 112, 22, Fill("none", 6));
     // The lid swung up on its hinge at the left.
-    s += Group("rotate(-62 38 108)", Ellipse(150, 104, 124, 24, Fill(Shade(kSky, 0.9))) +
+    s += Group("rotate(-40 38 108)", Ellipse(150, 104, 124, 24, Fill(Shade(kSky, 0.9))) +
                                          Rect(130, 66, 40, 24, 12, Fill(kPink, 5)));
   } else {
     s += BinBody();
@@ -269,7 +270,7 @@ std::string BinArt(bool open) {
     s += Ellipse(120, 104, 40, 8, "fill='#FFFFFF' fill-opacity='0.5'");
     s += Rect(130, 70, 40, 28, 12, Fill(kPink, 5));
   }
-  return s;
+  return Group("translate(0 " + Num(kBinTop) + ")", s);
 }
 
 // A round little bug in a 100 x 100 box, for the icons and the help card.
@@ -314,7 +315,7 @@ std::string HelpCard() {
   s += Group("translate(145 352) rotate(90) scale(0.5) translate(-410 -45)", TweezersArt());
   s += Path("M250 430 Q380 500 470 400", Stroke(kPink, 12) + " stroke-dasharray='4 22'");
   s += Path("M450 378 L484 394 L460 424", Stroke(kPink, 12));
-  s += Group("translate(470 170) scale(0.68)", BinArt(true));
+  s += Group("translate(470 130) scale(0.68)", BinArt(true));
   return Doc(w, h, s);
 }
 
