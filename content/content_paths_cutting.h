@@ -8,11 +8,16 @@
 
 namespace salon::content {
 
-// The salon wall behind the drops, the counter the scissors rest on, the scissors, full and
+// The salon wall behind the drops, the counter the scissors rest on, full and
 // spent hearts, the score board with its slash (the digits are the memory match's), the help card.
 inline constexpr const char* kCuttingWall = "MiniGame/Cutting/Wall";
 inline constexpr const char* kCuttingCounter = "MiniGame/Cutting/Counter";
-inline constexpr const char* kCuttingScissors = "MiniGame/Cutting/Scissors";
+// The scissors are a small skeleton: two blades, each with its ring, turning about the screw;
+// "Idle" snips them open and shut while the scissors are held.
+inline constexpr const char* kCuttingScissorsRig = "MiniGame/Cutting/ScissorsRig";
+inline std::string CuttingScissorsBlade(int i) {
+  return "MiniGame/Cutting/ScissorsBlade" + std::to_string(i);
+}  // 0 the blade whose tip is uppermost, 1 the other (with the screw)
 inline constexpr const char* kCuttingHeartOn = "MiniGame/Cutting/HeartOn";
 inline constexpr const char* kCuttingHeartOff = "MiniGame/Cutting/HeartOff";
 inline constexpr const char* kCuttingBoard = "MiniGame/Cutting/ScoreBoard";
@@ -37,9 +42,9 @@ inline constexpr const char* kSnip = "Sounds/Snip";
 inline constexpr const char* kBump = "Sounds/Bump";
 
 inline std::vector<std::string> CuttingGamePictures() {
-  std::vector<std::string> p = {kCuttingWall,    kCuttingCounter,  kCuttingScissors,
-                                kCuttingHeartOn, kCuttingHeartOff, kCuttingBoard,
-                                kCuttingSlash,   kCuttingHelp};
+  std::vector<std::string> p = {kCuttingWall,  kCuttingCounter, kCuttingHeartOn, kCuttingHeartOff,
+                                kCuttingBoard, kCuttingSlash,   kCuttingHelp};
+  for (int i = 0; i < 2; ++i) p.push_back(CuttingScissorsBlade(i));
   for (int i = 0; i < kCuttingLockCount; ++i) {
     p.push_back(CuttingLock(i));
     p.push_back(CuttingLockHalf(i, 0));

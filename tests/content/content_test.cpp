@@ -302,7 +302,8 @@ TEST_F(ContentTest, AnimatedGraphicsHaveTheirAnimationsAndPictures) {
     std::string path;
     std::vector<std::string> animations;
   };
-  std::vector<Case> cases = {{paths::kHandSkeleton, {"Click", "Idle"}}};
+  std::vector<Case> cases = {{paths::kHandSkeleton, {"Click", "Idle"}},
+                             {paths::kCuttingScissorsRig, {"Idle"}}};
   for (const char* tool : paths::kToolNames) {
     cases.push_back({paths::ToolSkeleton(tool),
                      {paths::kToolAnimations.begin(), paths::kToolAnimations.end()}});

@@ -11,6 +11,7 @@
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/physics/rigidbody_2d.h"
+#include "platform/skeleton/skeleton_animation.h"
 
 namespace minigame_test {
 namespace {
@@ -236,7 +237,16 @@ TEST_F(CuttingGameTest, TheScissorsFollowTheFingerLeanToTheMiddleAndComeBackOnRe
   // The hint hand goes a moment after the first drag.
   rt.RunSeconds(0.15f);
   EXPECT_FALSE(scissors->hand);
+  // The blades snip while held: one looping "Idle", not started again by every drag event.
+  ASSERT_TRUE(scissors->skeletonAnimation) << "the scissors' skeleton loaded";
+  platform::AnimationState* state = scissors->skeletonAnimation->state();
+  const platform::TrackEntryRef snip = state->GetCurrent(0);
+  ASSERT_TRUE(snip);
+  EXPECT_EQ(snip->animationName(), "Idle");
+  MoveTo({0.6f, 0.2f}, 10);
+  EXPECT_EQ(state->GetCurrent(0), snip);
   Lift();
+  EXPECT_FALSE(state->GetCurrent(0)) << "released, the blades shut";
   EXPECT_FALSE(scissors->isDragged());
   EXPECT_NEAR(scissors->transform()->position().x, rest.x, 1e-4f);
   EXPECT_NEAR(scissors->transform()->position().y, rest.y, 1e-4f);

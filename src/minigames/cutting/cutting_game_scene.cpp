@@ -21,6 +21,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/skeleton/skeleton_animation.h"
 #include "platform/tween/tween.h"
 
 namespace salon {
@@ -151,7 +152,10 @@ Mini1MouseFollow* MakeScissors(CuttingGameController* game, const platform::Audi
                                const platform::AudioClipRef& bump) {
   GameObject* scissors = GameObject::Create(CuttingGameController::kScissorName);
   scissors->transform()->SetPosition(kScissorsRest);
-  MakeSprite(*scissors, Picture(content::kCuttingScissors), kScissorsOrder);
+  auto* rig = scissors->AddComponent<platform::SkeletonAnimation>();
+  rig->sortingOrder = kScissorsOrder;
+  if (!rig->Initialize(content::kCuttingScissorsRig))
+    platform::Log::Warning("CuttingGame: the scissors have no skeleton");
   scissors->AddComponent<platform::Rigidbody2D>()->SetBodyType(
       platform::RigidbodyType2D::Kinematic);
   auto* grab = scissors->AddComponent<platform::CircleCollider2D>();
@@ -178,6 +182,7 @@ Mini1MouseFollow* MakeScissors(CuttingGameController* game, const platform::Audi
 
   auto* follow = scissors->AddComponent<Mini1MouseFollow>();
   follow->controller = game;
+  if (rig->valid()) follow->skeletonAnimation = rig;
   return follow;
 }
 

@@ -6,12 +6,19 @@
 #include "platform/core/transform.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/render/camera.h"
+#include "platform/skeleton/skeleton_animation.h"
 
 namespace salon {
 
 void Mini1MouseFollow::Start() {
   curPos = transform()->position();
   Lean(kRestAngle);
+  ClearAnimation();
+}
+
+void Mini1MouseFollow::ClearAnimation() {
+  // With no track the skeleton shows its setup pose: the blades shut.
+  if (skeletonAnimation && skeletonAnimation->state()) skeletonAnimation->state()->ClearTracks();
 }
 
 void Mini1MouseFollow::Lean(float zDeg) {
@@ -43,6 +50,13 @@ void Mini1MouseFollow::OnMouseDrag() {
     const platform::Vector3 pointer = platform::Input::mousePosition();
     transform()->SetPosition(camera->ScreenToWorldPoint({pointer.x, pointer.y, distance}));
   }
+  // Started once and left looping: starting it again on every drag event would hold the blades
+  // at its first frame.
+  if (platform::AnimationState* state = skeletonAnimation ? skeletonAnimation->state() : nullptr) {
+    const platform::TrackEntryRef current = state->GetCurrent(0);
+    if (!current || current->animationName() != kSnipAnimation)
+      state->SetAnimation(0, kSnipAnimation, true);
+  }
   const float splitX = map ? map->transform()->position().x : 0;
   const float x = transform()->position().x;
   if (x > splitX) Lean(kRightAngle);
@@ -67,7 +81,8 @@ void Mini1MouseFollow::Release() {
   dragged_ = false;
   transform()->SetPosition(curPos);
   if (platform::Collider2D* e = edge()) e->SetEnabled(false);
-  // Without a skeleton the lean comes back here too, so the scissors rest as they started.
+  // With or without a skeleton the lean comes back, so the scissors rest as they started.
+  ClearAnimation();
   Lean(kRestAngle);
 }
 

@@ -12,7 +12,8 @@
 
 namespace platform {
 class Collider2D;
-}
+class SkeletonAnimation;
+}  // namespace platform
 
 namespace salon {
 
@@ -32,6 +33,9 @@ class Mini1MouseFollow : public platform::Component {
   // Its world X splits the screen into left and right.
   platform::Ref<platform::GameObject> map;
   platform::Ref<CuttingGameController> controller;
+  // The blades' snip while held ("Idle"); without one the scissors only move and lean.
+  platform::Ref<platform::SkeletonAnimation> skeletonAnimation;
+  static constexpr const char* kSnipAnimation = "Idle";
 
   void Start() override;
   void Update() override;
@@ -45,6 +49,7 @@ class Mini1MouseFollow : public platform::Component {
 
  private:
   void Lean(float zDeg);
+  void ClearAnimation();
   void Release();
   platform::Routine DestroyHand();
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "../output.h"
 #include "../svg.h"
 #include "../synth.h"
@@ -61,51 +63,91 @@ std::string Counter() {
 
 // ---- The scissors: drawn pointing left, then turned so the tips point up and to the left. -----
 
-// The scissors' shapes on a 360 x 360 canvas, turned 15 degrees.
-std::string ScissorsBody() {
+constexpr double kScissorsTurn = 15;
+// The screw, about which the blades turn, on the 360 x 360 canvas before the turn.
+constexpr double kScrewX = 190, kScrewY = 180;
+
+// One blade with the ring it leads to across the screw: 0 the blade whose tip is uppermost (its
+// ring below), 1 the other one (its ring above), which also carries the screw.
+std::string ScissorsPart(int which) {
   const double c = 180;
-  std::string blades;
-  // Two blades crossing at the screw, the tips at the left.
-  blades += Path("M" + Num(c + 20) + " " + Num(c + 14) + " L" + Num(c - 150) + " " + Num(c - 14) +
-                     " Q" + Num(c - 168) + " " + Num(c - 8) + " " + Num(c - 150) + " " +
-                     Num(c + 2) + " L" + Num(c + 20) + " " + Num(c - 4) + " Z",
-                 Fill(kSteel));
-  blades += Path("M" + Num(c + 20) + " " + Num(c - 14) + " L" + Num(c - 150) + " " + Num(c + 14) +
-                     " Q" + Num(c - 168) + " " + Num(c + 8) + " " + Num(c - 150) + " " +
-                     Num(c - 2) + " L" + Num(c + 20) + " " + Num(c + 4) + " Z",
-                 Fill(Shade(kSteel, 0.9)));
-  blades += Path("M" + Num(c - 10) + " " + Num(c - 8) + " L" + Num(c - 120) + " " + Num(c - 10),
-                 "fill='none' stroke='#FFFFFF' stroke-width='5' stroke-linecap='round' "
-                 "stroke-opacity='0.8'");
-  // Handles and rings.
-  std::string rings;
-  for (double dy : {-46.0, 46.0}) {
-    rings += Path(
-        "M" + Num(c + 10) + " " + Num(c + dy * 0.2) + " L" + Num(c + 60) + " " + Num(c + dy * 0.8),
-        "fill='none' stroke='" + std::string(kPlum) +
-            "' stroke-width='26' "
-            "stroke-linecap='round'");
-    rings += Path(
-        "M" + Num(c + 10) + " " + Num(c + dy * 0.2) + " L" + Num(c + 60) + " " + Num(c + dy * 0.8),
-        "fill='none' stroke='" + std::string(kPink) +
-            "' stroke-width='14' "
-            "stroke-linecap='round'");
-    rings += Circle(c + 92, c + dy, 38,
-                    "fill='none' stroke='" + std::string(kPlum) + "' stroke-width='28'");
-    rings += Circle(c + 92, c + dy, 38,
-                    "fill='none' stroke='" + std::string(kPink) + "' stroke-width='16'");
-    rings += Path("M" + Num(c + 70) + " " + Num(c + dy - 26) + " Q" + Num(c + 92) + " " +
-                      Num(c + dy - 40) + " " + Num(c + 114) + " " + Num(c + dy - 26),
-                  "fill='none' stroke='#FFFFFF' stroke-width='5' stroke-linecap='round' "
-                  "stroke-opacity='0.7'");
-  }
-  std::string screw = Circle(c + 10, c, 12, Fill(kSunflower, 5));
-  const std::string body = Group("rotate(15 180 180)", rings + blades + screw);
+  const double tipY = which == 0 ? -14 : 14;
+  const double dy = which == 0 ? 46 : -46;
+  std::string s;
+  s += Path(
+      "M" + Num(c + 10) + " " + Num(c + dy * 0.2) + " L" + Num(c + 60) + " " + Num(c + dy * 0.8),
+      "fill='none' stroke='" + std::string(kPlum) +
+          "' stroke-width='26' "
+          "stroke-linecap='round'");
+  s += Path(
+      "M" + Num(c + 10) + " " + Num(c + dy * 0.2) + " L" + Num(c + 60) + " " + Num(c + dy * 0.8),
+      "fill='none' stroke='" + std::string(kPink) +
+          "' stroke-width='14' "
+          "stroke-linecap='round'");
+  s += Circle(c + 92, c + dy, 38,
+              "fill='none' stroke='" + std::string(kPlum) + "' stroke-width='28'");
+  s += Circle(c + 92, c + dy, 38,
+              "fill='none' stroke='" + std::string(kPink) + "' stroke-width='16'");
+  s += Path("M" + Num(c + 70) + " " + Num(c + dy - 26) + " Q" + Num(c + 92) + " " +
+                Num(c + dy - 40) + " " + Num(c + 114) + " " + Num(c + dy - 26),
+            "fill='none' stroke='#FFFFFF' stroke-width='5' stroke-linecap='round' "
+            "stroke-opacity='0.7'");
+  s += Path("M" + Num(c + 20) + " " + Num(c - tipY) + " L" + Num(c - 150) + " " + Num(c + tipY) +
+                " Q" + Num(c - 168) + " " + Num(c + tipY * 0.57) + " " + Num(c - 150) + " " +
+                Num(c - tipY * 0.14) + " L" + Num(c + 20) + " " + Num(c + tipY * 0.29) + " Z",
+            Fill(which == 0 ? kSteel : Shade(kSteel, 0.9)));
+  if (which == 0)
+    s += Path("M" + Num(c - 10) + " " + Num(c - 8) + " L" + Num(c - 120) + " " + Num(c - 10),
+              "fill='none' stroke='#FFFFFF' stroke-width='5' stroke-linecap='round' "
+              "stroke-opacity='0.8'");
+  if (which == 1) s += Circle(kScrewX, kScrewY, 12, Fill(kSunflower, 5));
+  return Group("rotate(" + Num(kScissorsTurn) + " 180 180)", s);
+}
+
+// The whole pair, for the help card.
+std::string ScissorsBody() {
+  const std::string body = ScissorsPart(0) + ScissorsPart(1);
   return Shadow(body) + body;
 }
 
-std::string Scissors() {
-  return Doc(360, 360, ScissorsBody());
+std::string ScissorsBlade(int which) {
+  const std::string part = ScissorsPart(which);
+  return Doc(360, 360, Shadow(part) + part);
+}
+
+// The rig: each blade on a bone at the screw, the pictures centred on the canvas as drawn.
+std::string ScissorsRig() {
+  using nlohmann::json;
+  const double turn = kScissorsTurn * 3.14159265358979 / 180;
+  // The screw after the turn, from the canvas centre, y up.
+  const double sx = (kScrewX - 180) * std::cos(turn) - (kScrewY - 180) * std::sin(turn);
+  const double sy = -((kScrewX - 180) * std::sin(turn) + (kScrewY - 180) * std::cos(turn));
+  json rig;
+  rig["skeleton"] = {{"name", "Scissors"}, {"width", 360}, {"height", 360}};
+  rig["bones"] = json::array({{{"name", "root"}},
+                              {{"name", "Blade0"}, {"parent", "root"}, {"x", sx}, {"y", sy}},
+                              {{"name", "Blade1"}, {"parent", "root"}, {"x", sx}, {"y", sy}}});
+  rig["slots"] = json::array({{{"name", "Blade0"}, {"bone", "Blade0"}, {"attachment", "Blade0"}},
+                              {{"name", "Blade1"}, {"bone", "Blade1"}, {"attachment", "Blade1"}}});
+  json attachments;
+  for (int i = 0; i < 2; ++i) {
+    const std::string name = "Blade" + std::to_string(i);
+    attachments[name][name] = {{"path", paths::CuttingScissorsBlade(i)},
+                               {"x", -sx},
+                               {"y", -sy},
+                               {"width", 360},
+                               {"height", 360}};
+  }
+  rig["skins"] = json::array({{{"name", "default"}, {"attachments", attachments}}});
+  // A snip: the blades open and close again.
+  auto turnKey = [](double t, double deg) { return json{{"time", t}, {"value", deg}}; };
+  json animations;
+  animations["Idle"]["bones"]["Blade0"]["rotate"] = {turnKey(0, 0), turnKey(0.14, -16),
+                                                     turnKey(0.32, 0)};
+  animations["Idle"]["bones"]["Blade1"]["rotate"] = {turnKey(0, 0), turnKey(0.14, 16),
+                                                     turnKey(0.32, 0)};
+  rig["animations"] = animations;
+  return rig.dump(1);
 }
 
 // ---- Locks of hair. ---------------------------------------------------------------------------
@@ -295,7 +337,9 @@ Buffer Bump() {
 void RegisterCuttingGame(Registry& r) {
   r.AddSvg(P(paths::kCuttingWall), 1080, 1920, Wall());
   r.AddSvg(P(paths::kCuttingCounter), 1080, 520, Counter());
-  r.AddSvg(P(paths::kCuttingScissors), 360, 360, Scissors());
+  for (int i = 0; i < 2; ++i)
+    r.AddSvg(P(paths::CuttingScissorsBlade(i)), 360, 360, ScissorsBlade(i));
+  r.AddText(std::string(paths::kCuttingScissorsRig) + ".skel.json", ScissorsRig());
   for (int i = 0; i < paths::kCuttingLockCount; ++i) {
     r.AddSvg(P(paths::CuttingLock(i)), 150, 290, LockDoc(kLocks[i]));
     for (int half = 0; half < 2; ++half)
