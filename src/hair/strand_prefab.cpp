@@ -59,11 +59,14 @@ struct LazyTexture {
 };
 
 // Falling hair: a short burst of small locks that tumble down from the finger and fade, drawn
-// with the picture of the tool in the strand's finish (the strand sets the material).
-PrefabRef MakeHairDropPrefab(const std::string& name, const std::string& picturePath) {
+// with the picture of the tool in the strand's finish (the strand sets the material). Scissors
+// and trimmer drop the cut-off piece of the strand itself (CutPiece); their burst is only a few
+// loose snips around it.
+PrefabRef MakeHairDropPrefab(const std::string& name, const std::string& picturePath,
+                             platform::MinMax size = {0.45f, 0.65f}) {
   auto picture = std::make_shared<LazyTexture>();
   picture->path = picturePath;
-  return platform::MakePrefab(name, [picture](GameObject& go) {
+  return platform::MakePrefab(name, [picture, size](GameObject& go) {
     auto* ps = go.AddComponent<platform::ParticleSystem>();
     ps->loop = false;
     ps->duration = 0.1f;
@@ -71,7 +74,7 @@ PrefabRef MakeHairDropPrefab(const std::string& name, const std::string& picture
     ps->bursts = {{0, 3}};
     ps->startLifetime = {0.8f, 0.95f};
     ps->startSpeed = {0.8f, 1.6f};
-    ps->startSize = {0.45f, 0.65f};
+    ps->startSize = size;
     ps->startRotation = {-30, 30};
     ps->angularVelocity = {-120, 120};
     ps->shape = platform::ParticleShape::Cone;
@@ -137,9 +140,10 @@ const StrandEffects& Effects() {
     e.smoke = MakePictureEffectPrefab("SmokeParticle", "Effects/Smoke");
     e.snow = MakePictureEffectPrefab("SnowParticle", "Effects/Snow");
     e.light = MakePictureEffectPrefab("LightParticle", "Effects/Light");
-    e.dropScissors =
-        MakeHairDropPrefab("HairDrop_Scissors", content::HairDrop("Scissors", "Normal"));
-    e.dropTrimmer = MakeHairDropPrefab("HairDrop_Trimmer", content::HairDrop("Trimmer", "Normal"));
+    e.dropScissors = MakeHairDropPrefab("HairDrop_Scissors",
+                                        content::HairDrop("Scissors", "Normal"), {0.16f, 0.26f});
+    e.dropTrimmer = MakeHairDropPrefab("HairDrop_Trimmer", content::HairDrop("Trimmer", "Normal"),
+                                       {0.16f, 0.26f});
     e.dropShave = MakeHairDropPrefab("HairDrop_Shave", content::HairDrop("Shave", "Normal"));
     for (size_t f = 0; f < 3; ++f)
       for (size_t t = 0; t < 3; ++t) {

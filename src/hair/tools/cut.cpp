@@ -1,10 +1,12 @@
 #include "hair/tools/cut.h"
 
 #include "app/global_value.h"
+#include "hair/cut_piece.h"
 #include "hair/hair_controller.h"
 #include "hair/hair_node.h"
 #include "hair/tools/reach.h"
 #include "platform/core/game_object.h"
+#include "platform/core/random.h"
 #include "platform/core/transform.h"
 #include "platform/render/particle_system.h"
 
@@ -79,6 +81,13 @@ void Trim(HairController& strand, const TouchFrame& touch, const HairToolContext
 void CutHair(HairController& strand, Vector2 finger, int cutIndex) {
   const int q = strand.currentHairNodeQty;
   if (cutIndex < 0 || cutIndex >= q) return;
+  // The part below the cut falls as it was drawn, from where the kept line will end.
+  const ToolEnum tool = GlobalValue::CurrentPickedTool;
+  if (strand.lineRenderer &&
+      (tool == ToolEnum::Tool_Scissors_Thining || tool == ToolEnum::Tool_Scissors_Straight ||
+       tool == ToolEnum::Tool_Trimmer))
+    CutPiece::Drop(*strand.lineRenderer, HairController::PointCountFor(cutIndex + 1) - 1,
+                   platform::Random::Range(-1.0f, 1.0f));
   // Each node is hidden on its own, so that growing can bring them back one at a time.
   for (int i = cutIndex + 1; i < q; ++i) SetNodeActive(strand, i, false);
   strand.currentHairNodeQty = cutIndex + 1;

@@ -135,6 +135,7 @@ void LineRenderer::AppendStrip(DrawList& list, const TextureRef& texture, BlendM
   const WidthKey* wk = widthCurve.data();
   const size_t wkn = widthCurve.size();
   const float widthScale = widthMultiplier;
+  const float uFrom = uStart, uSpan = uEnd - uStart;
   size_t ci = 0, ai = 0, wi = 0;
   // WidthAt with a cursor: the points come in order along the line.
   auto widthAt = [&](float t) {
@@ -182,7 +183,7 @@ void LineRenderer::AppendStrip(DrawList& list, const TextureRef& texture, BlendM
     b = a;
     a.x = at.x + normal.x * half, a.y = at.y + normal.y * half;
     b.x = at.x - normal.x * half, b.y = at.y - normal.y * half;
-    a.u = b.u = std::clamp(t, 0.0f, 1.0f);
+    a.u = b.u = uFrom + uSpan * std::clamp(t, 0.0f, 1.0f);
     a.v = 0, b.v = 1;
   };
 

@@ -55,6 +55,10 @@ class LineRenderer : public Renderer {
   float minPointSpacing = 0;
   static constexpr float kMaxDropDeviation = 0.25f;
 
+  // The part of the texture drawn along the line, u from uStart at the first point to uEnd at
+  // the last: a piece cut off a longer line shows the texture it had there.
+  float uStart = 0, uEnd = 1;
+
   bool useWorldSpace = true;
   // Corner/cap smoothing is done by the renderer; this many extra points are not needed.
   int numCapVertices = 0;
