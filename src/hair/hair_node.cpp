@@ -8,7 +8,9 @@
 #include "hair/hair_node_phys_simulator.h"
 #include "hair/simple_pool.h"
 #include "hair/strand.h"
+#include "hair/strand_stepper.h"
 #include "platform/core/log.h"
+#include "platform/core/runtime.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
 
@@ -28,6 +30,12 @@ void HairNode::SetLocalAngle(float degrees) {
     transform()->SetLocalZAngle(degrees);
 }
 
+HairNode::~HairNode() {
+  // The stepper asks node 0 whether its strand is due: it must not ask a node that is gone.
+  if (strand && strandIndex == 0)
+    if (StrandStepper* stepper = strand->stepper()) stepper->Remove(strand.get());
+}
+
 void HairNode::JoinStrand(std::shared_ptr<Strand> s, int index) {
   strand = std::move(s);
   strandIndex = index;
@@ -42,6 +50,10 @@ void HairNode::JoinStrand(std::shared_ptr<Strand> s, int index) {
   rotateSpeed.Bind(at.rotateSpeed);
   parentRotateAngle.Bind(at.parentRotateAngle);
   strand->SetNodeEnabled(index, isActiveAndEnabled());
+  // The runtime's strands step side by side, from the first one's node 0.
+  if (index == 0)
+    if (platform::Runtime* rt = platform::Runtime::Current())
+      StrandStepper::Of(*rt).Add(strand.get(), this);
 }
 
 void HairNode::OnEnable() {
@@ -65,7 +77,11 @@ void HairNode::Update() {
   const float dt = platform::Time::deltaTime();
   if (strand) {
     // The strand steps all its nodes from the root down, in the order the nodes would.
-    if (strandIndex == 0) strand->Step(dt);
+    if (strandIndex != 0) return;
+    if (StrandStepper* stepper = strand->stepper())
+      stepper->StepFrame(strand.get(), dt);
+    else
+      strand->Step(dt);
     return;
   }
   if (isOnUpdateHair) {

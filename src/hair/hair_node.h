@@ -60,9 +60,16 @@ class HairNode : public platform::Component {
   float LocalAngle() const;
   void SetLocalAngle(float degrees);
 
+  HairNode() = default;
+  ~HairNode() override;
+  HairNode(const HairNode&) = delete;
+  HairNode& operator=(const HairNode&) = delete;
+
+  void Start() override { started_ = true; }
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
+  bool hasStarted() const { return started_; }
 
   void SpawnBubble(const platform::PrefabRef& bubbleTransform);
   void DespawnBubble();
@@ -98,6 +105,7 @@ class HairNode : public platform::Component {
   void TurnBy(float degrees);
   void SpawnSmoke();
   platform::Routine ShowEffect(platform::PrefabRef effect);
+  bool started_ = false;
 };
 
 }  // namespace salon

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "hair/hair_math.h"
+#include "hair/strand_stepper.h"
 #include "platform/core/transform.h"
 
 namespace salon {
@@ -44,6 +45,10 @@ Vector2 Rotate(Vector2 d, Vector2 v) {
 }
 
 }  // namespace
+
+Strand::~Strand() {
+  if (StrandStepper* s = stepper()) s->Remove(this);
+}
 
 void Strand::Build(platform::Transform* frame, const std::vector<platform::Transform*>& nodes,
                    Vector2 tipOffset) {

@@ -16,8 +16,15 @@
 
 namespace salon {
 
+class StrandStepper;
+
 class Strand {
  public:
+  Strand() = default;
+  ~Strand();
+  Strand(const Strand&) = delete;
+  Strand& operator=(const Strand&) = delete;
+
   // `frame` is the root object's transform (the parent of node 0); `nodes` the node transforms
   // from the scalp down, each the parent of the next; `tipOffset` the tip marker's offset below
   // the last node. Each node's angle and offset are taken from its transform once, here.
@@ -50,6 +57,18 @@ class Strand {
   // which turns the node's parent by what the motor force asks (at least 5 degrees when the
   // parent is upside down).
   void Step(float dt);
+  // The runtime's stepper this strand is stepped by, if any, and the last frame it stepped.
+  void JoinStepper(std::weak_ptr<StrandStepper*> stepper) { stepper_ = std::move(stepper); }
+  void LeaveStepper() { stepper_.reset(); }
+  StrandStepper* stepper() const {
+    const auto p = stepper_.lock();
+    return p ? *p : nullptr;
+  }
+  long long steppedFrame() const { return steppedFrame_; }
+  void SetSteppedFrame(long long frame) { steppedFrame_ = frame; }
+  // Step for many strands at once, four side by side where the processor has the lanes for it:
+  // the same results as stepping each on its own. Reorders `strands`.
+  static void StepSideBySide(Strand** strands, int count, float dt);
   // The motor force of node i (1 .. size()-1): the sine of the bend from straight down plus the
   // sine of the bend of its own joint; `direction`, when given, gets the vector to the parent.
   float MotorForce(int i, platform::Vector2* direction = nullptr);
@@ -102,6 +121,8 @@ class Strand {
   platform::Vector2 LocalSegment(int k) const;  // offset of node k (k == size(): the tip)
 
   void WriteTransform(size_t k);
+  // Four strands of one size; lane l steps its first active[l] nodes.
+  static void StepLanes(Strand* const* s, const int* active, int longest, float dt);
 
   platform::Ref<platform::Transform> frame_;
   std::vector<platform::Ref<platform::Transform>> nodes_;
@@ -113,6 +134,8 @@ class Strand {
   std::vector<float> initial_, target_, timer_, timer1_, timer2_, gain_, ask_;
   int activeCount_ = 0;
   int passDepth_ = 0;
+  std::weak_ptr<StrandStepper*> stepper_;
+  long long steppedFrame_ = -1;
   bool anyStale_ = false;
   unsigned long long changes_ = 0;
   // Offsets from the node above (node 0: from the root), with the frame's scale applied.
