@@ -282,14 +282,15 @@ void BuildCleanning(platform::Scene& /*scene*/) {
   sprayer->gameObject()->SetTag(Clean::kSprayerTag);
   sprayer->GetComponent<platform::SpriteRenderer>()->sortingOrder =
       ToolMouseDrag::kSprayerOrderResting;
-  Box(sprayer->gameObject(), {0.6f, 1.1f});
+  // Touch areas of at least 120 reference pixels (0.63 units) across.
+  Box(sprayer->gameObject(), {0.7f, 1.1f});
   GameObject* mist = MakeSprite(sprayer->transform(), "Mist", Picture(content::kCleaningMist),
                                 {0, 0.95f, 0}, kMist)
                          ->gameObject();
   mist->SetActive(false);
   ToolMouseDrag* vacuum = MakeTool(ToolMouseDrag::kVacuum, content::kCleaningVacuum, kVacuumAt, s);
   vacuum->clips = platform::AudioClip::Load(content::kVacuum);
-  Box(vacuum->gameObject(), {1.5f, 1.0f});
+  Box(vacuum->gameObject(), {1.6f, 1.3f});  // at half size while it rests
   GameObject* mouth = GameObject::Create("Mouth", vacuum->transform());
   mouth->transform()->SetLocalPosition({-0.7f, -0.35f, 0});
   mouth->SetTag(Del::kMouthTag);
