@@ -194,8 +194,9 @@ struct PressCounter : platform::Component {
   void OnPointerDown(const platform::PointerEventData&) override { ++presses; }
 };
 
-TEST_F(TouchFrameSceneTest, AStrokeStartingOnAButtonPressesItAndLeavesTheHairAlone) {
-  // A button of 100 x 100 reference pixels over node 5, at (0, 0.25) in the scene.
+// A button of 100 x 100 reference pixels over node 5 of the strand, at (0, 0.25) in the scene;
+// it counts the presses the interface hands it.
+PressCounter* ButtonOverTheStrand() {
   GameObject* canvas = GameObject::Create("Canvas");
   canvas->AddComponent<platform::Canvas>();
   GameObject* buttonGo = GameObject::Create("Button", canvas->transform());
@@ -204,7 +205,11 @@ TEST_F(TouchFrameSceneTest, AStrokeStartingOnAButtonPressesItAndLeavesTheHairAlo
   rect->SetAnchoredPosition({0, 0.25f * 192.0f});
   buttonGo->AddComponent<platform::UIImage>();
   buttonGo->AddComponent<platform::Button>();
-  auto* counter = buttonGo->AddComponent<PressCounter>();
+  return buttonGo->AddComponent<PressCounter>();
+}
+
+TEST_F(TouchFrameSceneTest, AStrokeStartingOnAButtonPressesItAndLeavesTheHairAlone) {
+  PressCounter* counter = ButtonOverTheStrand();
   rt.RunFrames(1);
 
   const std::vector<Vector3> hung = Nodes();
@@ -219,6 +224,29 @@ TEST_F(TouchFrameSceneTest, AStrokeStartingOnAButtonPressesItAndLeavesTheHairAlo
   CombStroke(beside, beside + Vector2{200, 0}, 10);
   EXPECT_EQ(counter->presses, 1);
   EXPECT_GT(MostMoved(hung), 0.1f) << "the comb took the strand";
+}
+
+TEST_F(TouchFrameSceneTest, ATapOnAButtonWithinOneFrameStartsNoStroke) {
+  PressCounter* counter = ButtonOverTheStrand();
+  int starts = 0, stops = 0;
+  stage.tc->StartTouching.Add([&] { ++starts; });
+  stage.tc->StopTouching.Add([&] { ++stops; });
+  rt.RunFrames(1);
+  // Down and up between two frames: the strands must not hear a release (the dryer's would let
+  // the hair fall and move the lesson on).
+  const Vector2 onButton = rt.WorldToPixels({0, 0.25f});
+  rt.PointerDown(onButton);
+  rt.PointerUp(onButton);
+  rt.RunFrames(1);
+  EXPECT_EQ(counter->presses, 1);
+  EXPECT_EQ(starts, 0);
+  EXPECT_EQ(stops, 0);
+  const Vector2 beside = rt.WorldToPixels({0, -0.5f});
+  rt.PointerDown(beside);
+  rt.PointerUp(beside);
+  rt.RunFrames(1);
+  EXPECT_EQ(starts, 1) << "beside the button a tap is a stroke that starts and ends at once";
+  EXPECT_EQ(stops, 1);
 }
 
 }  // namespace
