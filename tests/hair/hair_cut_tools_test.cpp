@@ -253,6 +253,22 @@ TEST_F(HairCutToolsTest, HoldingTheGrowToolGrowsANodePerStepUpToFullLength) {
   stage.Release();
 }
 
+TEST_F(HairCutToolsTest, GrownHairHangsDownWhateverAngleItWasKeptWith) {
+  hc->CutHair(4);
+  // The hidden node was left turned sideways, the strand above it bent.
+  stage.Node(2)->SetLocalAngle(30);
+  stage.Node(5)->SetLocalAngle(80);
+  GlobalValue::CurrentPickedTool = ToolEnum::Tool_GrowHair;
+  FingerAt(stage.NodeAt(2));
+  hc->UpdateHair_GrowingHair();
+  ASSERT_EQ(hc->currentHairNodeQty, 6);
+  const Vector2 below = stage.NodeAt(6) - stage.NodeAt(5);
+  EXPECT_NEAR(below.x, 0.0f, 1e-4f) << "the new piece hangs straight down";
+  EXPECT_LT(below.y, 0.0f);
+  EXPECT_NEAR(std::remainder(stage.Node(2)->LocalAngle() - 30.0f, 360.0f), 0.0f, 1e-4f)
+      << "the hair above keeps its shape";
+}
+
 TEST_F(HairCutToolsTest, StrandLoadedShorterGrowsByOneNodeAtATime) {
   // A record of five nodes hides node 5 only; growing must still show one more node, not all.
   hc->CutHair(4);

@@ -4,6 +4,7 @@
 #include "hair/cut_piece.h"
 #include "hair/hair_controller.h"
 #include "hair/hair_node.h"
+#include "hair/strand.h"
 #include "hair/tools/reach.h"
 #include "platform/core/game_object.h"
 #include "platform/core/random.h"
@@ -216,6 +217,10 @@ void Grow(HairController& strand, const TouchFrame& touch, const HairToolContext
   if (strand.currentGrowPoint != 0) return;
   const int q = strand.currentHairNodeQty;
   SetNodeActive(strand, q, true);
+  // New hair grows downwards: the revealed node hangs straight down whatever angle it was kept
+  // with, or a fringe shaped sideways would grow out sideways past the face.
+  if (HairNode* node = strand.hairNodeList[static_cast<size_t>(q)].get(); node && node->strand)
+    node->SetLocalAngle(-node->strand->WorldAngle(q - 1));
   // A strand loaded shorter hid only its first missing node; the ones below it stay hidden, so
   // the strand grows by exactly one node.
   SetNodeActive(strand, q + 1, false);

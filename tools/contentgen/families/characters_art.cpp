@@ -197,6 +197,17 @@ std::string IrisDefs(const Look& look, const std::string& prefix) {
          svg::Lighten(look.eye, 0.45) + "'/></linearGradient>";
 }
 
+// The iris with its rim and pupil, cut to the eye's white by the clip `clipId`.
+std::string ClippedIris(const Look& look, double ex, double irisY, double iris,
+                        const std::string& prefix, const std::string& clipId) {
+  std::string inner;
+  inner += svg::Circle(ex, irisY, iris, "fill='url(#" + prefix + "iris)'");
+  inner += svg::Circle(ex, irisY, iris,
+                       "fill='none' stroke='" + Darker(look.eye, 0.5) + "' stroke-width='4'");
+  inner += svg::Circle(ex, irisY + 3, iris * 0.45, "fill='" + std::string(kPupil) + "'");
+  return "<g clip-path='url(#" + clipId + ")'>" + inner + "</g>";
+}
+
 std::string OpenEye(const Look& look, double ex, double ey, double grow, const std::string& prefix,
                     std::string* defs, const std::string& clipId) {
   const double rx = look.eyeRx + grow * 4, ry = look.eyeRy + grow * 6;
@@ -207,12 +218,7 @@ std::string OpenEye(const Look& look, double ex, double ey, double grow, const s
   *defs += "<clipPath id='" + clipId + "'>" + svg::Ellipse(ex, ey, rx, ry, "") + "</clipPath>";
   std::string e;
   e += svg::Ellipse(ex, ey, rx, ry, svg::Fill("#FFFFFF"));
-  std::string inner;
-  inner += svg::Circle(ex, irisY, iris, "fill='url(#" + prefix + "iris)'");
-  inner += svg::Circle(ex, irisY, iris,
-                       "fill='none' stroke='" + Darker(look.eye, 0.5) + "' stroke-width='4'");
-  inner += svg::Circle(ex, irisY + 3, iris * 0.45, "fill='" + std::string(kPupil) + "'");
-  e += "<g clip-path='url(#" + clipId + ")'>" + inner + "</g>";
+  e += ClippedIris(look, ex, irisY, iris, prefix, clipId);
   e += svg::Ellipse(ex, ey, rx, ry, svg::Fill("none"));
   // Two shine dots on the iris.
   e += svg::Circle(ex + 11, irisY - 12, 9 + grow * 2, "fill='#FFFFFF'");
@@ -243,14 +249,26 @@ std::string ClosedEye(const Look& look, double ex, double ey) {
 
 std::string HalfEye(const Look& look, double ex, double ey, const std::string& prefix,
                     std::string* defs, const std::string& clipId) {
-  std::string e = OpenEye(look, ex, ey, 0, prefix, defs, clipId);
+  // Halfway through a blink: only the part of the eye under the lid shows, so nothing of the
+  // open eye's outline or lashes is left above the lid.
   const double rx = look.eyeRx, ry = look.eyeRy;
-  // The lid comes down to just above the middle.
-  e += "<g clip-path='url(#" + clipId + ")'>" +
-       svg::Rect(ex - rx - 4, ey - ry - 20, 2 * rx + 8, ry + 14, 0, "fill='" + look.skin + "'") +
-       "</g>";
-  e += Stroke("M" + P(ex - rx - 3, ey - 4) + " Q" + P(ex, ey - 10) + " " + P(ex + rx + 3, ey - 4),
-              9);
+  const double lidY = ey - 4;
+  const double w = rx * std::sqrt(1 - (4.0 * 4.0) / (ry * ry));
+  const std::string lower =
+      "M" + P(ex - w, lidY) + " A" + Num(rx) + " " + Num(ry) + " 0 0 0 " + P(ex + w, lidY) + " Z";
+  *defs += "<clipPath id='" + clipId + "'>" + svg::Path(lower, "") + "</clipPath>";
+  std::string e = svg::Path(lower, svg::Fill("#FFFFFF"));
+  const double iris = 30, irisY = ey + 9;
+  e += ClippedIris(look, ex, irisY, iris, prefix, clipId);
+  e += svg::Path(lower, svg::Fill("none"));
+  e += svg::Circle(ex - 11, irisY + 12, 5, "fill='#FFFFFF'");
+  // The lid's edge, a little lower in the middle, with the lashes at its outer corner.
+  const double side = ex < 0 ? -1 : 1;
+  e += Stroke("M" + P(ex - rx - 3, lidY) + " Q" + P(ex, lidY + 6) + " " + P(ex + rx + 3, lidY), 9);
+  for (int i = 0; i < look.lashes; ++i) {
+    const double bx = ex + side * (rx - 2 - i * 11);
+    e += Stroke("M" + P(bx, lidY - 2) + " q" + P(side * 10, -2) + " " + P(side * 16, -10), 6);
+  }
   return e;
 }
 
