@@ -262,11 +262,24 @@ TEST_F(CatchingFixture, CarryingOneBugTheTipsTakeNoOtherAndOnlyTheyScoreInTheBin
   SteerTipsTo([&] { return a ? a->transform()->position() : Vector3{}; });
   ASSERT_TRUE(Point()->loaded());
   const std::string skin = Point()->carriedSkin();
-  // A bug brought under the loaded tips (even one made after the catch) stays where it is.
-  rt.RunSeconds(1.0f);
-  std::vector<GameObject*> others = Bugs();
-  ASSERT_FALSE(others.empty());
-  const platform::Ref<GameObject> b(others.front());
+  // A bug under the loaded tips stays where it is: one there at the catch, and one made after
+  // it (the tips were never told to leave that one alone).
+  std::set<const GameObject*> atTheCatch;
+  for (GameObject* bug : Bugs(false)) atTheCatch.insert(bug);
+  ASSERT_FALSE(atTheCatch.empty());
+  const platform::Ref<GameObject> old(Bugs().front());
+  SteerTipsTo([&] { return old ? old->transform()->position() : Vector3{}; });
+  EXPECT_TRUE(old) << "not picked up";
+  GameObject* later = nullptr;
+  ASSERT_TRUE(rt.RunUntil(
+      [&] {
+        for (GameObject* bug : Bugs())
+          if (!atTheCatch.count(bug) && std::abs(bug->transform()->position().x) < 3.5f)
+            return (later = bug) != nullptr;
+        return false;
+      },
+      600));
+  const platform::Ref<GameObject> b(later);
   SteerTipsTo([&] { return b ? b->transform()->position() : Vector3{}; });
   EXPECT_TRUE(b) << "not picked up";
   EXPECT_EQ(Point()->carriedSkin(), skin);
