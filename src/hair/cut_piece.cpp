@@ -48,6 +48,7 @@ CutPiece* CutPiece::Drop(const platform::LineRenderer& line, int fromPoint, floa
   for (int i = fromPoint; i < n; ++i)
     l->SetPosition(i - fromPoint, all[static_cast<size_t>(i)] - centre);
   l->minPointSpacing = line.minPointSpacing;
+  l->featherPixels = line.featherPixels;
   l->sortingLayer = line.sortingLayer;
   l->sortingOrder = std::max(line.sortingOrder, kFrontHairSortingOrder) + 1;
 

@@ -200,6 +200,8 @@ PrefabRef MakeStrandPrefab(const StrandTemplate& tmpl) {
     // The curve points lie about 1.4 px apart at the usual window size; points that close on a
     // gentle bend add nothing but triangles for the rasteriser.
     line->minPointSpacing = 3.0f;
+    // A pixel of fade along the edges keeps hair smooth at every window size.
+    line->featherPixels = 1.0f;
     platform::MaterialRef m = platform::Material::Create("Hair");
     m->SetColor("_Color", platform::Color::white());
     line->SetMaterial(m);

@@ -118,11 +118,15 @@ void LineRenderer::AppendStrip(DrawList& list, const TextureRef& texture, BlendM
       if (keys[k] > along_[i]) ++extra;
 
   const size_t points = n + extra;
+  // Feathered, each row across the line has four vertices (clear edge, inner edge, inner edge,
+  // clear edge) and three quads per step instead of one.
+  const float feather = std::max(0.0f, featherPixels);
+  const size_t across = feather > 0 ? 4 : 2;
   DrawState state;
   state.texture = texture;
   state.blend = blend;
-  DrawMesh mesh =
-      list.AddMesh(state, static_cast<int>(2 * points), static_cast<int>(6 * (points - 1)));
+  DrawMesh mesh = list.AddMesh(state, static_cast<int>(across * points),
+                               static_cast<int>(3 * (across - 1) * 2 * (points - 1)));
   DrawVertex* out = mesh.vertices;
   // Points come in order along the line, so the gradient is read with cursors instead of a
   // search per vertex.
@@ -175,16 +179,38 @@ void LineRenderer::AppendStrip(DrawList& list, const TextureRef& texture, BlendM
     }
     return Color(c.r, c.g, c.b, alpha);
   };
+  size_t row = 0;
   auto emit = [&](Vector2 at, Vector2 normal, float half, float t) {
     Color c = colorAt(t) * tint;
-    DrawVertex& a = *out++;
-    DrawVertex& b = *out++;
-    SetVertexColor(a, c);
-    b = a;
-    a.x = at.x + normal.x * half, a.y = at.y + normal.y * half;
-    b.x = at.x - normal.x * half, b.y = at.y - normal.y * half;
-    a.u = b.u = uFrom + uSpan * std::clamp(t, 0.0f, 1.0f);
-    a.v = 0, b.v = 1;
+    const float u = uFrom + uSpan * std::clamp(t, 0.0f, 1.0f);
+    if (across == 2) {
+      DrawVertex& a = *out++;
+      DrawVertex& b = *out++;
+      SetVertexColor(a, c);
+      b = a;
+      a.x = at.x + normal.x * half, a.y = at.y + normal.y * half;
+      b.x = at.x - normal.x * half, b.y = at.y - normal.y * half;
+      a.u = b.u = u;
+      a.v = 0, b.v = 1;
+      return;
+    }
+    // The body fades to clear over `feather` pixels at both edges, and the first and last rows
+    // are clear, so the ends fade over their last step: no stair steps where the strip ends.
+    const bool end = row == 0 || row + 1 == points;
+    ++row;
+    const float inner = std::max(0.0f, half - feather);
+    const float vIn = half > 0 ? 0.5f * (1 - inner / half) : 0.5f;
+    Color clear = c;
+    clear.a = 0;
+    const float offsets[4] = {half, inner, -inner, -half};
+    const float vs[4] = {0, vIn, 1 - vIn, 1};
+    for (int k = 0; k < 4; ++k) {
+      DrawVertex& d = *out++;
+      SetVertexColor(d, (end || k == 0 || k == 3) ? clear : c);
+      d.x = at.x + normal.x * offsets[k], d.y = at.y + normal.y * offsets[k];
+      d.u = u;
+      d.v = vs[k];
+    }
   };
 
   const Vector2* dirs = dirs_.data();
@@ -214,10 +240,13 @@ void LineRenderer::AppendStrip(DrawList& list, const TextureRef& texture, BlendM
     }
   }
   std::uint32_t* idx = mesh.indices;
+  const auto w = static_cast<std::uint32_t>(across);
   for (std::uint32_t s = 0; s + 1 < points; ++s) {
-    const std::uint32_t v = mesh.base + 2 * s;
-    *idx++ = v, *idx++ = v + 1, *idx++ = v + 2;
-    *idx++ = v + 1, *idx++ = v + 3, *idx++ = v + 2;
+    for (std::uint32_t c = 0; c + 1 < w; ++c) {
+      const std::uint32_t v = mesh.base + w * s + c;
+      *idx++ = v, *idx++ = v + 1, *idx++ = v + w;
+      *idx++ = v + 1, *idx++ = v + w + 1, *idx++ = v + w;
+    }
   }
 }
 
