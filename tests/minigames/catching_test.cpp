@@ -7,10 +7,12 @@
 #include <map>
 #include <set>
 
+#include "app/sound_controller.h"
 #include "catching_fixture.h"
 #include "catching_paths.h"
 #include "minigames/mini_game_configs.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/time.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/ui/ui_image.h"
@@ -70,6 +72,11 @@ TEST_F(CatchingFixture, BugsCaughtAndBinnedByFingerDragsWin) {
   EXPECT_FALSE(Clock()->counting());
   for (auto& spawner : game->movingBug) EXPECT_FALSE(spawner->spawning());
   EXPECT_TRUE(game->fireWork->gameObject()->activeSelf());
+  // The last bug's bin sound does not keep the win jingle from playing.
+  platform::AudioSource* effects = SoundController::instance->effectAudioSource.get();
+  EXPECT_EQ(effects->clip, game->clips);
+  EXPECT_TRUE(effects->isPlaying());
+  EXPECT_TRUE(effects->loop);
   EXPECT_FALSE(rt.FindAny("Bugs")->activeSelf()) << "the garden calms down for the popup";
 
   rt.RunSeconds(0.6f);

@@ -66,20 +66,25 @@ void CatchingController::SetInputBlocked(bool blocked) {
 }
 
 void CatchingController::FirstStartAfterIntro() {
-  const bool firstDismissal = platform::Settings::GetInt(playSpawn, 0) == 0;
-  if (firstDismissal) {
+  if (platform::Settings::GetInt(playSpawn, 0) == 0) {
     platform::Settings::SetInt(playSpawn, 1);
     platform::Settings::Save();
   }
-  // A play still waiting for its start begins here, whatever the key says; one already running
-  // keeps its rhythm.
-  if (firstDismissal || !playStarted_) {
-    if (!playStarted_) StartSpawnersAndClock();
-  }
+  // A play still waiting for its start begins here, whatever the key says (a first play whose
+  // key was stored earlier would otherwise never start); one already running keeps its rhythm.
+  if (!playStarted_) StartSpawnersAndClock();
 }
 
-void CatchingController::OnGameOverExtra(bool /*won*/) {
+void CatchingController::OnGameOverExtra(bool won) {
   if (tweezers) tweezers->SetActive(false);
+  // The last bug's catch or bin sound is still playing when it wins, which would keep the win
+  // jingle from starting: the jingle takes over.
+  SoundController* sound = SoundController::instance.get();
+  if (won && sound && sound->effectAudioSource && sound->effectAudioSource->clip != clips) {
+    sound->effectAudioSource->Stop();
+    sound->PlaySoundEffect(clips);
+    sound->effectAudioSource->loop = true;
+  }
   // Whichever way the game ends, no more bugs come and the clock stands.
   StopSpawnersAndClock();
 }
