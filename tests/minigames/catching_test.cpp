@@ -423,3 +423,84 @@ TEST(CatchingContent, EveryPictureSoundAndTheBugSkeletonAreThere) {
 
 }  // namespace
 }  // namespace minigame_test
+
+namespace minigame_test {
+namespace {
+
+TEST_F(CatchingFixture, StoppingASpawnerEndsItsGroupAndInvokeHairStartsItASecondLater) {
+  CatchingController* game = Enter(true);
+  ASSERT_NE(game, nullptr);
+  SpawnBug* top = game->movingBug[0].get();  // three bugs 0.7 s apart
+  auto yellowBugs = [this] {
+    int n = 0;
+    for (GameObject* bug : Bugs(false)) n += bug->name() == "BugYellow(Clone)";
+    return n;
+  };
+  // The first group starts 0.5 s in; stopped after its first bug, no second one comes.
+  rt.RunSeconds(0.6f);
+  ASSERT_EQ(yellowBugs(), 1);
+  top->StopSpawning();
+  EXPECT_FALSE(top->spawning());
+  rt.RunSeconds(2.0f);
+  EXPECT_EQ(yellowBugs(), 1) << "the half-dropped group ended with the spawner";
+  // InvokeHair: the rhythm starts a second later, its first group half a second after that.
+  top->InvokeHair();
+  rt.RunSeconds(0.9f);
+  EXPECT_FALSE(top->spawning());
+  rt.RunSeconds(0.2f);
+  EXPECT_TRUE(top->spawning());
+  rt.RunSeconds(1.3f);  // the first bug died with its life (3 s) of which 2.6 s passed
+  EXPECT_EQ(yellowBugs(), 2);
+}
+
+TEST_F(CatchingFixture, AStoppedBugStaysAndShrinksALittle) {
+  CatchingController* game = Enter(true);
+  ASSERT_NE(game, nullptr);
+  GameObject* bug = WaitForBug();
+  ASSERT_NE(bug, nullptr);
+  const platform::Ref<GameObject> kept(bug);
+  bug->GetComponent<DestroyBug>()->Stop();
+  rt.RunSeconds(0.2f);
+  EXPECT_NEAR(bug->transform()->localScale().x, 0.7f, 1e-3f);
+  rt.RunSeconds(game->config.BugAppearTime + 2.0f);
+  ASSERT_TRUE(kept) << "it no longer vanishes";
+  EXPECT_TRUE(Catch::CanBePickedUp(*bug));
+}
+
+TEST_F(CatchingFixture, ATryAgainStartsAFreshGameAndLeavesNothingOfTheOldOne) {
+  GameObject* character = nullptr;
+  CatchingController* game = Enter(true);
+  ASSERT_NE(game, nullptr);
+  character = Character();
+  const float awayX = character->transform()->position().x;
+  EXPECT_FLOAT_EQ(awayX, kCharacterAt.x + MiniGameController::kCharacterShift);
+  CatchAndBin(WaitForBug());
+  ASSERT_EQ(Score()->score, 1);
+  game->GameOver("LOSE");
+  rt.RunSeconds(0.5f);
+  Tap(game->playAgainButton.get());
+  platform::AdNetwork::Flush();
+  ASSERT_TRUE(rt.RunUntil([&] { return Game() && Game() != game; }, 120));
+  CatchingController* fresh = Game();
+  rt.RunFrames(2);
+  EXPECT_EQ(platform::FindObjectsOfType<CatchingController>(true).size(), 1u);
+  EXPECT_EQ(platform::FindObjectsOfType<SpawnBug>(true).size(), 3u) << "the new copy's three";
+  for (DestroyBug* bug : platform::FindObjectsOfType<DestroyBug>(true))
+    EXPECT_EQ(bug->gameObject()->scene(), fresh->gameObject()->scene());
+  EXPECT_EQ(Score()->score, 0);
+  EXPECT_EQ(Score()->scoreText->text, "0  10");
+  EXPECT_EQ(IconCount(), 0);
+  EXPECT_TRUE(Clock()->counting());
+  EXPECT_TRUE(Tweezers()->activeSelf());
+  EXPECT_FALSE(fresh->lose->activeSelf());
+  EXPECT_FLOAT_EQ(character->transform()->position().x, awayX) << "moved aside once";
+  CatchAndBin(WaitForBug());
+  EXPECT_EQ(Score()->score, 1);
+  Tap(fresh->Back.get());
+  rt.RunFrames(2);
+  EXPECT_EQ(Game(), nullptr);
+  EXPECT_FLOAT_EQ(character->transform()->position().x, kCharacterAt.x);
+}
+
+}  // namespace
+}  // namespace minigame_test

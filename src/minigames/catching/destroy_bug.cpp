@@ -9,10 +9,12 @@
 namespace salon {
 
 void DestroyBug::Start() {
-  life_ = StartRoutine(Life());
+  if (!stopped_) life_ = StartRoutine(Life());
 }
 
 void DestroyBug::Stop() {
+  // Also before its first frame: the life then never starts.
+  stopped_ = true;
   StopRoutine(life_);
   platform::Tween::Scale(transform(), {0.7f, 0.7f, 1}, 0.1f);
 }

@@ -23,6 +23,7 @@ class DestroyBug : public platform::Component {
  private:
   platform::Routine Life();
   platform::RoutineHandle life_;
+  bool stopped_ = false;
 };
 
 }  // namespace salon
