@@ -48,15 +48,6 @@ bool TouchController::CheckIfTouchValidAt(Vector2 at) const {
     if (std::fabs(x - c.x) <= size.x * k.x * 0.5f && std::fabs(y - c.y) <= size.y * k.y * 0.5f)
       return false;
   }
-  for (const auto& panel : listBlockTransform) {
-    if (!panel) continue;
-    const Vector3 c = panel->transform()->position();
-    const platform::Rect r = panel->rect();
-    const Vector3 k = panel->transform()->localScale();
-    if (std::fabs(x - c.x) <= r.width * k.x / kPanelUnitsPerSceneUnit * 0.5f &&
-        std::fabs(y - c.y) <= r.height * k.y / kPanelUnitsPerSceneUnit * 0.5f)
-      return false;
-  }
   return true;
 }
 

@@ -19,7 +19,6 @@
 #include "platform/core/ref.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/render/line_renderer.h"
-#include "platform/ui/rect_transform.h"
 
 namespace salon {
 
@@ -27,15 +26,12 @@ class TouchController : public platform::Component {
  public:
   static inline platform::Ref<TouchController> instance;
 
-  static constexpr float kPanelUnitsPerSceneUnit = 120.0f;
   static constexpr int kSparkleFrames = 20;
   static constexpr int kSmokeFrames = 10;
   static constexpr int kCutLinePoints = 10;
 
-  // Screen panels and scene boxes where a touch may not start (panels measure 120 units per
-  // scene unit). Presses the interface takes never start a touch anyway; these are for scene
-  // objects that take their own drag, like the shower head.
-  std::vector<platform::Ref<platform::RectTransform>> listBlockTransform;
+  // Scene boxes where a touch may not start: scene objects that take their own drag, like the
+  // shower head. Presses the interface takes never start a touch anyway.
   std::vector<platform::Ref<platform::BoxCollider2D>> listBlockBoxCollider;
 
   platform::AudioClipRef curlSound, magicSound, combSound, windSound, shaveSound, trimmerSound,

@@ -11,7 +11,9 @@
 #include "platform/core/engine.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_image.h"
 #include "support/test_runtime.h"
 
 namespace salon {
@@ -23,13 +25,16 @@ using testing_support::TestRuntime;
 
 class TouchControllerTest : public ::testing::Test {
  protected:
-  // A panel of `size` panel units whose centre sits at `at` in scene units.
-  platform::RectTransform* Panel(Vector2 at, Vector2 size) {
-    GameObject* go = GameObject::Create("Panel");
+  // An interface panel of `size` reference pixels whose centre sits at `at` in scene units
+  // (192 reference pixels to the unit).
+  void Panel(Vector2 at, Vector2 size) {
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<platform::Canvas>();
+    GameObject* go = GameObject::Create("Panel", canvas->transform());
     auto* rect = platform::RectTransform::Of(go);
     rect->SetSizeDelta(size);
-    go->transform()->SetPosition({at.x, at.y, 0});
-    return rect;
+    rect->SetAnchoredPosition(at * 192.0f);
+    go->AddComponent<platform::UIImage>();
   }
   void SetUp() override {
     GlobalValue::ResetForTests();
@@ -88,15 +93,13 @@ TEST_F(TouchControllerTest, BlockedAreasRefuseTouchesThatStartInThem) {
   box->transform()->SetPosition({1, 1, 0});
   box->transform()->SetLocalScale({2, 1, 1});
   tc->listBlockBoxCollider.emplace_back(box->AddComponent<platform::BoxCollider2D>());
-  tc->listBlockTransform.emplace_back(Panel({-1, -3}, {240, 120}));
   struct Case {
     Vector2 at;
     bool valid;
   };
   const Case cases[] = {
-      {{1, 1}, false},     {{1.99f, 1.49f}, false}, {{2.1f, 1}, true},
-      {{1, 1.6f}, true},   {{-1, -3}, false},       {{-1.99f, -3.49f}, false},
-      {{-2.1f, -3}, true}, {{-1, -2.4f}, true},     {{0, 0}, true},
+      {{1, 1}, false},   {{1.99f, 1.49f}, false}, {{2.1f, 1}, true},
+      {{1, 1.6f}, true}, {{0, 0}, true},
   };
   for (const Case& c : cases) {
     tc->currentPosX = c.at.x;
@@ -106,7 +109,8 @@ TEST_F(TouchControllerTest, BlockedAreasRefuseTouchesThatStartInThem) {
 }
 
 TEST_F(TouchControllerTest, TouchStartingOnAPanelNeverBecomesATouch) {
-  tc->listBlockTransform.emplace_back(Panel({0, -4}, {240, 120}));
+  Panel({0, -4}, {384, 192});
+  rt.RunFrames(1);
   rt.PointerDownWorld({0, -4});
   rt.RunFrames(1);
   rt.PointerMoveWorld({0, 1});
