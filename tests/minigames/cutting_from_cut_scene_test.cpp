@@ -226,6 +226,8 @@ TEST_F(CuttingFromCutSceneTest, ACarefulFingerCutsEnoughLocksToWinAndUnlocksTheT
   EXPECT_EQ(game->scoreManager->score, 15);
   EXPECT_EQ(game->scoreManager->digitText(), "15/15");
   EXPECT_TRUE(GlobalValue::itemUnlocked);
+  RecordProperty("frames", frames);
+  RecordProperty("heartsLeft", rt.FindAny("Body")->GetComponent<HealthLost>()->curhealth);
   Done(game);
   ASSERT_TRUE(rt.RunUntil(
       [] {
@@ -255,6 +257,8 @@ TEST_F(CuttingFromCutSceneTest, AFingerChasingToolsLosesItsHeartsAndUnlocksNothi
   EXPECT_FALSE(game->win->activeSelf());
   EXPECT_FALSE(GlobalValue::itemUnlocked);
   EXPECT_EQ(TavvoDataManager::MiniGameWinLastTime_Cutting(), false);
+  RecordProperty("frames", frames);
+  RecordProperty("locksCut", game->scoreManager->score);
   Done(game);
   rt.RunFrames(5);
   EXPECT_EQ(platform::Settings::GetString("Tool_locked_item_list_key"),
