@@ -3,6 +3,7 @@
 // what leaving, a replay and an unload at once leave behind.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -12,6 +13,7 @@
 #include "platform/core/time.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/skeleton/skeleton_animation.h"
+#include "services/tavvo_firebase_remote_config.h"
 
 namespace minigame_test {
 namespace {
@@ -428,6 +430,44 @@ TEST_F(CuttingGameTest, TheScoreIsDrawnWithDigitPicturesThatFitTheBoard) {
     EXPECT_LE(width, sm->digitRow->sizeDelta().x + 0.5f);
   }
   EXPECT_FALSE(game->isOver());
+}
+
+}  // namespace
+}  // namespace minigame_test
+
+namespace minigame_test {
+namespace {
+
+// Settings from remote configuration, as a fetch earlier left them activated.
+TEST_F(CuttingGameTest, WithTenLocksToCutTheTenthCutReadsTenOfTenAndWins) {
+  platform::Settings::SetString(Tavvo_FirebaseRemoteConfig::kUrlSetting,
+                                "http://127.0.0.1:9/remote_config");
+  std::ofstream(rt.dataDir() / Tavvo_FirebaseRemoteConfig::kStoreFile)
+      << R"({"activated": {"MiniGame_CuttingConfig":)"
+      << R"( "{\"HairNumber\": 10, \"Lives\": 2, \"GravityScale\": 0.5}"}, "fetchTime": 1})";
+  platform::Settings::SetInt("Cutting", 1);
+  OpenSalon(true);
+  Tavvo_FirebaseRemoteConfig::RemoteConfigFirebaseInit();
+  UnlockPopupManager::instance->LoadMinigame(TavvoDataManager::MINIGAME_CUTTING);
+  ASSERT_TRUE(rt.RunUntil([this] { return Cutting() != nullptr; }, 300));
+  rt.RunFrames(2);
+  CuttingGameController* game = Cutting();
+  EXPECT_EQ(game->config.HairNumber, 10);
+  EXPECT_EQ(HeartsFull(), (std::vector<bool>{true, true}));
+  EXPECT_EQ(Lives()->curhealth, 2);
+  Grab();
+  MoveTo({0.4f, 0.8f}, 5);
+  EXPECT_FLOAT_EQ(DropOnto(false, Edge())->GetComponent<platform::Rigidbody2D>()->gravityScale(),
+                  0.5f);
+  rt.RunFrames(2);
+  for (int cut = 2; cut <= 10; ++cut) {
+    EXPECT_FALSE(game->isOver()) << cut;
+    DropOnto(false, Edge());
+    rt.RunFrames(2);
+  }
+  EXPECT_EQ(game->scoreManager->scoreText->text, "Score: 10/10");
+  EXPECT_TRUE(game->win->activeSelf());
+  EXPECT_TRUE(GlobalValue::itemUnlocked);
 }
 
 }  // namespace
