@@ -1,5 +1,6 @@
 // Cost of the hair: one strand under the comb, and a full head (56 strands x 20 nodes) with the
-// gravity window open and a comb on one strand, stepped and drawn (line points) every frame.
+// gravity window open and a comb on one strand, stepped (side by side as the game does, and one
+// strand at a time) and drawn (line points) every frame.
 // The same head built as Box2D chains (boxes of the same segment length, revolute joints with
 // the same limits) gives the reference the strand step is compared against. The executable
 // counts heap allocations so a frame that allocates shows up at once.
@@ -17,6 +18,8 @@
 #include "hair/hair_node.h"
 #include "hair/hair_node_phys_simulator.h"
 #include "hair/hair_strand_builder.h"
+#include "hair/strand.h"
+#include "hair/strand_stepper.h"
 #include "platform/core/engine.h"
 #include "platform/render/line_renderer.h"
 
@@ -73,10 +76,14 @@ struct Head {
     const float dir = (frame / 40) % 2 ? -1.0f : 1.0f;
     combed().hairNodeList[12]->PullHairNode({0.03f * dir, -0.005f}, true);
   }
-  // Every node's per-frame step in the runtime's order (parent first), then the comb.
+  // Every strand's step, side by side as the runtime runs them, then the comb.
   void Step(long long frame) {
-    for (auto& s : strands)
-      for (HairNode* n : s.hairNodeList) n->Update();
+    salon::StrandStepper::Of(*platform::Runtime::Current()).StepAll(kDt);
+    CombStep(frame);
+  }
+  // The same, one strand after the other.
+  void StepOneAtATime(long long frame) {
+    for (auto& s : strands) s.strand->Step(kDt);
     CombStep(frame);
   }
   float Draw() {
@@ -127,6 +134,18 @@ void BM_FullHead_HairStep(benchmark::State& state) {
   state.counters["nodes"] = kStrands * StrandTemplate::Long().nodeCount;
 }
 BENCHMARK(BM_FullHead_HairStep);
+
+void BM_FullHead_HairStepOneAtATime(benchmark::State& state) {
+  Runtime rt;
+  Head head(StrandTemplate::Long());
+  PrepareRuntime(rt);
+  head.StartComb();
+  long long frame = 0;
+  const bench::AllocationsPerFrame allocations;
+  for (auto _ : state) head.StepOneAtATime(frame++);
+  allocations.Report(state);
+}
+BENCHMARK(BM_FullHead_HairStepOneAtATime);
 
 void BM_FullHead_HairStepAndLines(benchmark::State& state) {
   Runtime rt;

@@ -10,6 +10,7 @@
 
 #include "app/global_value.h"
 #include "hair/hair_data_json.h"
+#include "hair/strand_line.h"
 #include "hair/tool_context.h"
 #include "hair/touch_frame.h"
 #include "platform/core/component.h"
@@ -268,6 +269,8 @@ class HairController : public platform::Component {
   bool started_ = false;
   // World positions of the active nodes and the tip, filled once per drawn line.
   std::vector<platform::Vector3> nodePositions_;
+  // What the line shows now; a strand that did not move or change is not drawn again.
+  StrandLineKey drawnFrom_;
 };
 
 }  // namespace salon

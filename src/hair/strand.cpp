@@ -1,6 +1,8 @@
 #include "hair/strand.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "hair/hair_math.h"
 #include "hair/strand_stepper.h"
@@ -122,6 +124,8 @@ void Strand::EndPass() {
 void Strand::SetAngle(int i, float degrees) {
   const auto k = static_cast<size_t>(i);
   const float a = Wrap360(degrees);
+  // The same bits give the same turn: nothing to redo, nothing moved.
+  if (std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(angle_[k])) return;
   angle_[k] = a;
   half_[k] = hairmath::CosSinDeg(a * 0.5f);
   turn_[k] = Doubled(half_[k]);
@@ -149,7 +153,15 @@ float Strand::MotorForce(int i, Vector2* direction) {
   return g + hairmath::SinOfSignedAngleScaled(d, SegmentBelow(i), up * InverseLength(i + 1));
 }
 
+bool Strand::HasWork() const {
+  for (size_t k = 0; k < static_cast<size_t>(activeCount_); ++k)
+    if (onTurn_[k] || physic_[k]) return true;
+  return false;
+}
+
 void Strand::Step(float dt) {
+  // A hanging strand with the gravity window closed and no turn running has nothing to do.
+  if (!HasWork()) return;
   FollowFrame();
   BeginPass();
   for (int i = 0; i < activeCount_; ++i) {

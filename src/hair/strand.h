@@ -121,6 +121,8 @@ class Strand {
   platform::Vector2 LocalSegment(int k) const;  // offset of node k (k == size(): the tip)
 
   void WriteTransform(size_t k);
+  // Some active node runs a timed turn or the gravity motion.
+  bool HasWork() const;
   // Four strands of one size; lane l steps its first active[l] nodes.
   static void StepLanes(Strand* const* s, const int* active, int longest, float dt);
 

@@ -5,7 +5,10 @@
 // (no fused multiplies, the same selects for every branch), so the angles come out as the same
 // bits as stepping the strands one at a time.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "hair/hair_math.h"
 #include "hair/strand.h"
@@ -59,7 +62,7 @@ V2 Select(V mask, V2 yes, V2 no) {
 }
 
 // hairmath::CosSinDeg for finite angles below 1e8 in size, as {cos, sin}.
-V2 CosSinDeg(V degrees) {
+[[gnu::always_inline]] inline V2 CosSinDeg(V degrees) {
   const V q = Mul(degrees, Splat(1.0f / 90.0f));
   const V round = Select(_mm_cmpge_ps(q, _mm_setzero_ps()), Splat(0.5f), Splat(-0.5f));
   const __m128i quarter = _mm_cvttps_epi32(Add(q, round));
@@ -90,7 +93,7 @@ V2 CosSinDeg(V degrees) {
 }
 
 // Strand's Wrap360 for the lanes in [-360, 720); `outside` marks the others.
-V Wrap360(V d, V& outside) {
+[[gnu::always_inline]] inline V Wrap360(V d, V& outside) {
   const V zero = _mm_setzero_ps();
   const V full = Splat(360.0f);
   const V inRange = _mm_and_ps(_mm_cmpge_ps(d, zero), _mm_cmplt_ps(d, full));
@@ -104,7 +107,7 @@ V Wrap360(V d, V& outside) {
 }
 
 // hairmath::SinOfSignedAngleScaled.
-V SinOfSignedAngleScaled(V2 a, V2 b, V inv) {
+[[gnu::always_inline]] inline V SinOfSignedAngleScaled(V2 a, V2 b, V inv) {
   const V one = Splat(1.0f);
   const V cross = Sub(Mul(a.x, b.y), Mul(a.y, b.x));
   V sine = Mul(Abs(cross), inv);
@@ -150,6 +153,7 @@ void Strand::StepSideBySide(Strand** strands, int count, float dt) {
   };
   for (int k = 0; k < count; ++k) {
     Strand* st = strands[k];
+    if (!st->HasWork()) continue;
     st->FollowFrame();
     // A turned or tilted frame takes the general motor force: that strand goes on its own.
     if (!st->flat_ || st->activeCount_ == 0) {
@@ -164,117 +168,139 @@ void Strand::StepSideBySide(Strand** strands, int count, float dt) {
   flush();
 }
 
+// The lanes' copy of four strands' data, node-major: field[4 * i + lane].
+struct LaneData {
+  std::vector<float> angle, turnX, turnY, onTurn, timer, timer1, timer2, initial, target, physic,
+      gain, ask, segX, segY, inv, halfX, halfY, changed;
+  void Size(size_t nodes) {
+    for (auto* f : {&angle, &turnX, &turnY, &onTurn, &timer, &timer1, &timer2, &initial, &target,
+                    &physic, &gain, &ask, &halfX, &halfY, &changed})
+      if (f->size() < nodes * kLanes) f->resize(nodes * kLanes);
+    for (auto* f : {&segX, &segY, &inv})
+      if (f->size() < (nodes + 1) * kLanes) f->resize((nodes + 1) * kLanes);
+  }
+};
+
 void Strand::StepLanes(Strand* const* s, const int* active, int longest, float dt) {
-  alignas(16) float tmp[kLanes];
-  auto gather = [&](auto member, int i) {
-    for (int l = 0; l < kLanes; ++l) tmp[l] = (s[l]->*member)[static_cast<size_t>(i)];
-    return _mm_load_ps(tmp);
-  };
-  auto gatherFlag = [&](auto member, int i) {
-    for (int l = 0; l < kLanes; ++l) tmp[l] = (s[l]->*member)[static_cast<size_t>(i)] ? 1.0f : 0.0f;
-    return _mm_cmpeq_ps(_mm_load_ps(tmp), Splat(1.0f));
-  };
+  // Grown once to the longest strand seen, then reused: stepping allocates nothing.
+  static thread_local LaneData d;
+  const auto n = static_cast<size_t>(s[0]->size());
+  d.Size(n);
+  const V allOn = _mm_castsi128_ps(_mm_set1_epi32(-1));
+  for (int l = 0; l < kLanes; ++l) {
+    const Strand* st = s[l];
+    for (size_t i = 0; i < n; ++i) {
+      const size_t at = i * kLanes + static_cast<size_t>(l);
+      d.angle[at] = st->angle_[i];
+      d.turnX[at] = st->turn_[i].x;
+      d.turnY[at] = st->turn_[i].y;
+      // Flags as all-ones or all-zero lanes, and only for the nodes this lane steps.
+      const bool live = static_cast<int>(i) < active[l];
+      const bool turning = live && st->onTurn_[i];
+      const std::uint32_t yes = 0xffffffffu, no = 0;
+      d.onTurn[at] = std::bit_cast<float>(turning ? yes : no);
+      d.physic[at] = std::bit_cast<float>(live && st->physic_[i] ? yes : no);
+      d.ask[at] = st->ask_[i];
+      d.gain[at] = st->gain_[i];
+      // The timed turn's numbers are read only where a turn runs.
+      if (turning) {
+        d.timer[at] = st->timer_[i];
+        d.timer1[at] = st->timer1_[i];
+        d.timer2[at] = st->timer2_[i];
+        d.initial[at] = st->initial_[i];
+        d.target[at] = st->target_[i];
+      }
+      d.changed[at] = 0.0f;
+    }
+    for (size_t k = 0; k <= n; ++k) {
+      const size_t at = k * kLanes + static_cast<size_t>(l);
+      const platform::Vector2 o = st->LocalSegment(static_cast<int>(k));
+      d.segX[at] = o.x;
+      d.segY[at] = o.y;
+      d.inv[at] = st->inverseLength_[k];
+    }
+  }
   auto lane = [&](auto get) {
+    alignas(16) float tmp[kLanes];
     for (int l = 0; l < kLanes; ++l) tmp[l] = get(s[l]);
     return _mm_load_ps(tmp);
   };
-  auto store = [&](V v, float* out) { _mm_storeu_ps(out, v); };
+  auto load = [](const std::vector<float>& f, int i) {
+    return _mm_loadu_ps(f.data() + static_cast<size_t>(i) * kLanes);
+  };
+  auto put = [](std::vector<float>& f, int i, V v) {
+    _mm_storeu_ps(f.data() + static_cast<size_t>(i) * kLanes, v);
+  };
 
   const V vdt = Splat(dt);
-  const V frameX = lane([](Strand* st) { return st->frameDirection_.x; });
-  const V frameY = lane([](Strand* st) { return st->frameDirection_.y; });
-  const V axisXx = lane([](Strand* st) { return st->axisX_.x; });
-  const V axisXy = lane([](Strand* st) { return st->axisX_.y; });
-  const V axisYx = lane([](Strand* st) { return st->axisY_.x; });
-  const V axisYy = lane([](Strand* st) { return st->axisY_.y; });
-  auto segment = [&](int k) {
-    V2 o;
-    o.x = lane([k](Strand* st) { return st->LocalSegment(k).x; });
-    o.y = lane([k](Strand* st) { return st->LocalSegment(k).y; });
-    return o;
-  };
+  const V frameX = lane([](const Strand* st) { return st->frameDirection_.x; });
+  const V frameY = lane([](const Strand* st) { return st->frameDirection_.y; });
+  const V axisXx = lane([](const Strand* st) { return st->axisX_.x; });
+  const V axisXy = lane([](const Strand* st) { return st->axisX_.y; });
+  const V axisYx = lane([](const Strand* st) { return st->axisY_.x; });
+  const V axisYy = lane([](const Strand* st) { return st->axisY_.y; });
   // The world offset Rotate(direction, segment) through the frame's axes, as SegmentBelow.
   auto toWorld = [&](V2 v) {
     return V2{Add(Mul(axisXx, v.x), Mul(axisYx, v.y)), Add(Mul(axisXy, v.x), Mul(axisYy, v.y))};
   };
-  auto turnOf = [&](int i) {
-    V2 t;
-    t.x = lane([i](Strand* st) { return st->turn_[static_cast<size_t>(i)].x; });
-    t.y = lane([i](Strand* st) { return st->turn_[static_cast<size_t>(i)].y; });
-    return t;
-  };
-  // Writes a new angle into the lanes of `mask`, with its half-angle and whole-angle turn.
+  auto turnOf = [&](int i) { return V2{load(d.turnX, i), load(d.turnY, i)}; };
+  // A new angle in the lanes of `mask` whose bits differ from the old one, with its half-angle
+  // and whole-angle turn; returns the node's turn as it is now.
   auto setAngle = [&](int i, V mask, V degrees) {
     V outside;
     V a = Wrap360(degrees, outside);
-    alignas(16) float wrapped[kLanes];
-    store(a, wrapped);
-    const int bits = Mask(mask);
-    const int far = Mask(outside) & bits;
-    if (far)
+    if (const int far = Mask(_mm_and_ps(outside, mask))) {
+      alignas(16) float wrapped[kLanes], raw[kLanes];
+      _mm_store_ps(wrapped, a);
+      _mm_store_ps(raw, degrees);
       for (int l = 0; l < kLanes; ++l)
-        if (far & (1 << l)) {
-          alignas(16) float raw[kLanes];
-          store(degrees, raw);
-          wrapped[l] = platform::mathf::Repeat360(raw[l]);
-        }
-    a = _mm_load_ps(wrapped);
+        if (far & (1 << l)) wrapped[l] = platform::mathf::Repeat360(raw[l]);
+      a = _mm_load_ps(wrapped);
+    }
+    const V old = load(d.angle, i);
+    // The same bits give the same turn, as in SetAngle.
+    const V same = _mm_castsi128_ps(_mm_cmpeq_epi32(_mm_castps_si128(a), _mm_castps_si128(old)));
+    const V change = _mm_andnot_ps(same, mask);
+    if (!Mask(change)) return turnOf(i);
     const V2 half = CosSinDeg(Mul(a, Splat(0.5f)));
     const V2 turn{Sub(Mul(half.x, half.x), Mul(half.y, half.y)),
                   Mul(Mul(Splat(2.0f), half.x), half.y)};
-    alignas(16) float hx[kLanes], hy[kLanes], tx[kLanes], ty[kLanes];
-    store(half.x, hx);
-    store(half.y, hy);
-    store(turn.x, tx);
-    store(turn.y, ty);
-    const auto k = static_cast<size_t>(i);
-    for (int l = 0; l < kLanes; ++l) {
-      if (!(bits & (1 << l))) continue;
-      Strand* st = s[l];
-      st->angle_[k] = wrapped[l];
-      st->half_[k] = {hx[l], hy[l]};
-      st->turn_[k] = {tx[l], ty[l]};
-      st->stale_[k] = true;
-      st->anyStale_ = true;
-      ++st->changes_;
-    }
-    return turn;
+    put(d.angle, i, Select(change, a, old));
+    put(d.halfX, i, half.x);  // read back only where changed
+    put(d.halfY, i, half.y);
+    const V2 now = Select(change, turn, turnOf(i));
+    put(d.turnX, i, now.x);
+    put(d.turnY, i, now.y);
+    put(d.changed, i, _mm_or_ps(load(d.changed, i), change));
+    return now;
   };
 
   const V zero = _mm_setzero_ps();
   const V2 down{zero, Splat(-1.0f)};
   V2 above{zero, zero};  // final direction of node i - 2 (none yet for i < 2)
   for (int i = 0; i < longest; ++i) {
-    const auto k = static_cast<size_t>(i);
-    alignas(16) float on[kLanes];
-    for (int l = 0; l < kLanes; ++l) on[l] = i < active[l] ? 1.0f : 0.0f;
-    V live = _mm_cmpeq_ps(_mm_load_ps(on), Splat(1.0f));
-
     // The timed turn.
-    const V turning = _mm_and_ps(live, gatherFlag(&Strand::onTurn_, i));
+    V free = allOn;  // lanes whose node is not held after its turn
+    const V turning = load(d.onTurn, i);
     if (Mask(turning)) {
-      const V timer = gather(&Strand::timer_, i);
-      const V held = _mm_and_ps(turning, _mm_cmpgt_ps(timer, gather(&Strand::timer2_, i)));
-      live = _mm_andnot_ps(held, live);  // a held node does nothing more this frame
+      const V timer = load(d.timer, i);
+      const V held = _mm_and_ps(turning, _mm_cmpgt_ps(timer, load(d.timer2, i)));
+      free = _mm_andnot_ps(held, allOn);
       const V moving = _mm_andnot_ps(held, turning);
       const V t = Add(timer, vdt);
-      alignas(16) float tt[kLanes];
-      store(t, tt);
-      const int bits = Mask(moving);
-      for (int l = 0; l < kLanes; ++l)
-        if (bits & (1 << l)) s[l]->timer_[k] = tt[l];
-      const V t1 = gather(&Strand::timer1_, i);
+      put(d.timer, i, Select(moving, t, timer));
+      const V t1 = load(d.timer1, i);
       const V setting = _mm_and_ps(moving, _mm_cmple_ps(t, t1));
       if (Mask(setting)) {
-        const V from = gather(&Strand::initial_, i);
-        const V to = gather(&Strand::target_, i);
+        const V from = load(d.initial, i);
+        const V to = load(d.target, i);
         setAngle(i, setting, Add(from, _mm_div_ps(Mul(Sub(to, from), t), t1)));
       }
     }
     if (i == 0) continue;  // node 0 has no parent to pull
 
     // The gravity motion: node i turns node i - 1.
-    const V pulling = _mm_and_ps(live, gatherFlag(&Strand::physic_, i));
+    const V pulling = _mm_and_ps(free, load(d.physic, i));
     const V2 parentTurn = turnOf(i - 1);
     const V2 parentDir = i == 1 ? parentTurn : Rotate(above, parentTurn);
     if (!Mask(pulling)) {
@@ -282,20 +308,14 @@ void Strand::StepLanes(Strand* const* s, const int* active, int longest, float d
       continue;
     }
     const V2 ownDir = Rotate(parentDir, turnOf(i));
-    const V2 up = toWorld(Rotate(parentDir, segment(i)));
-    const V2 d{Neg(up.x), Neg(up.y)};
-    const V2 below = toWorld(Rotate(ownDir, segment(i + 1)));
-    const V invUp = lane([i](Strand* st) { return st->inverseLength_[static_cast<size_t>(i)]; });
-    const V invBelow =
-        lane([i](Strand* st) { return st->inverseLength_[static_cast<size_t>(i) + 1]; });
-    const V g = SinOfSignedAngleScaled(d, down, invUp);
-    const V force = Add(g, SinOfSignedAngleScaled(d, below, Mul(invUp, invBelow)));
-    const V r = Mul(Mul(force, vdt), gather(&Strand::gain_, i));
-    alignas(16) float rr[kLanes];
-    store(r, rr);
-    const int bits = Mask(pulling);
-    for (int l = 0; l < kLanes; ++l)
-      if (bits & (1 << l)) s[l]->ask_[k] = rr[l];
+    const V2 up = toWorld(Rotate(parentDir, V2{load(d.segX, i), load(d.segY, i)}));
+    const V2 dir{Neg(up.x), Neg(up.y)};
+    const V2 below = toWorld(Rotate(ownDir, V2{load(d.segX, i + 1), load(d.segY, i + 1)}));
+    const V invUp = load(d.inv, i);
+    const V g = SinOfSignedAngleScaled(dir, down, invUp);
+    const V force = Add(g, SinOfSignedAngleScaled(dir, below, Mul(invUp, load(d.inv, i + 1))));
+    const V r = Mul(Mul(force, vdt), load(d.gain, i));
+    put(d.ask, i, Select(pulling, r, load(d.ask, i)));
     // Upside down: a minimum push keeps the strand from balancing upright.
     constexpr float kCos175 = -0.99619469809174553f;
     const V upsideDown =
@@ -303,10 +323,32 @@ void Strand::StepLanes(Strand* const* s, const int* active, int longest, float d
     const V small = _mm_and_ps(_mm_cmplt_ps(Abs(r), Splat(5.0f)), upsideDown);
     const V pushed = Select(_mm_cmpge_ps(r, zero), Splat(5.0f), Splat(-5.0f));
     const V turn = Select(small, pushed, r);
-    const V by = Neg(Sub(turn, gather(&Strand::ask_, i - 1)));
-    const V2 newTurn = setAngle(i - 1, pulling, Add(gather(&Strand::angle_, i - 1), by));
-    const V2 turned = i == 1 ? newTurn : Rotate(above, newTurn);
-    above = Select(pulling, turned, parentDir);
+    const V by = Neg(Sub(turn, load(d.ask, i - 1)));
+    const V2 newTurn = setAngle(i - 1, pulling, Add(load(d.angle, i - 1), by));
+    above = i == 1 ? newTurn : Rotate(above, newTurn);
+  }
+
+  // Back into the strands: the timers and asks as they are, the angles that changed.
+  for (int l = 0; l < kLanes; ++l) {
+    if (active[l] == 0) continue;
+    Strand* st = s[l];
+    const auto m = static_cast<size_t>(active[l]);
+    bool any = false;
+    for (size_t i = 0; i < m; ++i) {
+      const size_t at = i * kLanes + static_cast<size_t>(l);
+      if (st->onTurn_[i]) st->timer_[i] = d.timer[at];
+      st->ask_[i] = d.ask[at];
+      if (std::bit_cast<std::uint32_t>(d.changed[at]) == 0) continue;
+      st->angle_[i] = d.angle[at];
+      st->half_[i] = {d.halfX[at], d.halfY[at]};
+      st->turn_[i] = {d.turnX[at], d.turnY[at]};
+      st->stale_[i] = true;
+      any = true;
+    }
+    if (any) {
+      st->anyStale_ = true;
+      ++st->changes_;
+    }
   }
 }
 

@@ -111,8 +111,27 @@ void HairController::DrawLine(bool growing) {
   const int q = currentHairNodeQty;
   if (q <= 0 || !lineRenderer) return;
   platform::LineRenderer* line = lineRenderer.get();
+  const int lastSegmentPoints =
+      growing ? std::clamp(currentGrowPoint, 0, numberOfPoint) : numberOfPoint;
+  const Vector3 root = hairRoot ? hairRoot->transform()->position() : transform()->position();
+  // A strand built as one chain hands out its positions (and the tip's) straight from its data,
+  // and says whether anything moved since the line was drawn.
+  Strand* strand =
+      !hairNodeList.empty() && hairNodeList[0] ? hairNodeList[0]->strand.get() : nullptr;
+  const bool fromStrand =
+      strand && strand->size() == static_cast<int>(hairNodeList.size()) && q <= strand->size();
+  if (fromStrand) {
+    strand->FollowFrame();
+    const StrandLineKey key{
+        strand, strand->changeCount(), q, lastSegmentPoints, line->positionCount(), pointStep,
+        root};
+    if (key == drawnFrom_) return;
+    drawnFrom_ = key;
+  } else {
+    drawnFrom_ = {};
+  }
   // Points past the line's count are skipped: the count is owned by whatever changed q.
-  line->SetPosition(0, hairRoot ? hairRoot->transform()->position() : transform()->position());
+  line->SetPosition(0, root);
   line->SetPosition(1, Mid(NodePosition(0), NodePosition(1)));
   if (q == 1) return;
   // Each node's world position is read once, the tip marker after the last active node last.
@@ -120,11 +139,7 @@ void HairController::DrawLine(bool growing) {
   const size_t needed = std::max(static_cast<size_t>(q), hairNodeList.size()) + 1;
   if (nodePositions_.size() < needed) nodePositions_.resize(needed);
   Vector3* node = nodePositions_.data();
-  // A strand built as one chain hands out its positions (and the tip's) straight from its data.
-  Strand* strand =
-      !hairNodeList.empty() && hairNodeList[0] ? hairNodeList[0]->strand.get() : nullptr;
-  if (strand && strand->size() == static_cast<int>(hairNodeList.size()) && q <= strand->size()) {
-    strand->FollowFrame();
+  if (fromStrand) {
     for (int i = 0; i <= q; ++i) node[i] = strand->Position(i);
   } else {
     for (int i = 0; i < q; ++i) node[i] = NodePosition(i);
@@ -132,9 +147,8 @@ void HairController::DrawLine(bool growing) {
   }
 
   StrandCurve curve{p0, p1, p2, position, t};
-  WriteStrandCurves(node, q, pointStep,
-                    growing ? std::clamp(currentGrowPoint, 0, numberOfPoint) : numberOfPoint,
-                    line->mutablePositions().data(), line->positionCount(), curve);
+  WriteStrandCurves(node, q, pointStep, lastSegmentPoints, line->mutablePositions().data(),
+                    line->positionCount(), curve);
   p0 = curve.p0;
   p1 = curve.p1;
   p2 = curve.p2;

@@ -11,6 +11,18 @@ inline constexpr int kStrandLinePointsPerNode = 10;
 // The point count that matches q active nodes: 0, 2 for one node, else 10q - 8.
 int StrandLinePointCount(int q);
 
+// What a strand's line was drawn from: the same key draws the same points, so the line is kept.
+struct StrandLineKey {
+  const void* strand = nullptr;  // none: not drawn from a strand's data yet
+  unsigned long long changes = 0;
+  int activeNodes = 0;
+  int lastSegmentPoints = 0;
+  int pointCount = 0;
+  float pointStep = 0.0f;
+  platform::Vector3 root;
+  bool operator==(const StrandLineKey&) const = default;
+};
+
 // The working points of the curve drawn last (the strand keeps them readable).
 struct StrandCurve {
   platform::Vector3 p0, p1, p2, position;

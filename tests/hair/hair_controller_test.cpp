@@ -109,6 +109,34 @@ TEST_F(HairControllerTest, BentStrandFollowsQuadraticCurvesThroughTheNodes) {
     ExpectNear(s.line->GetPosition(c.index), c.expected, "point " + std::to_string(c.index));
 }
 
+TEST_F(HairControllerTest, LineIsRedrawnOnlyWhenItsStrandMovedOrChanged) {
+  TestStrand s = MakeTestStrand(4);
+  s.hc->UpdateHair_LineRenderer();
+  const Vector3 drawn = s.line->GetPosition(7);
+  // A mark the drawing would overwrite shows whether the line was drawn again.
+  auto mark = [&] { s.line->SetPosition(7, {9, 9, 9}); };
+  auto redrawn = [&] { return s.line->GetPosition(7).x != 9.0f; };
+  mark();
+  s.hc->UpdateHair_LineRenderer();
+  EXPECT_FALSE(redrawn()) << "nothing changed";
+  s.pieces.hairNodeList[2]->SetLocalAngle(s.pieces.hairNodeList[2]->LocalAngle());
+  s.hc->UpdateHair_LineRenderer();
+  EXPECT_FALSE(redrawn()) << "an angle set to what it was";
+  s.pieces.hairNodeList[1]->SetLocalAngle(30);
+  s.hc->UpdateHair_LineRenderer();
+  EXPECT_TRUE(redrawn()) << "a node turned";
+  mark();
+  s.hc->transform()->SetPosition({0.5f, 0, 0});
+  s.hc->UpdateHair_LineRenderer();
+  EXPECT_TRUE(redrawn()) << "the strand moved";
+  mark();
+  s.hc->currentHairNodeQty = 3;
+  s.line->SetPositionCount(HairController::PointCountFor(3));
+  s.hc->UpdateHair_LineRenderer();
+  EXPECT_TRUE(redrawn()) << "the strand got shorter";
+  EXPECT_NE(s.line->GetPosition(7).x, drawn.x);
+}
+
 TEST_F(HairControllerTest, GrowingVariantDrawsOnlyThePointsGrownSoFar) {
   TestStrand s = MakeTestStrand(3);
   s.hc->isGrowing = true;
