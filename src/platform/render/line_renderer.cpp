@@ -117,11 +117,12 @@ void LineRenderer::AppendStrip(DrawList& list, const TextureRef& texture, BlendM
     for (; k < static_cast<size_t>(keyCount) && keys[k] < along_[i + 1]; ++k)
       if (keys[k] > along_[i]) ++extra;
 
-  const size_t points = n + extra;
   // Feathered, each row across the line has four vertices (clear edge, inner edge, inner edge,
-  // clear edge) and three quads per step instead of one.
+  // clear edge) and three quads per step instead of one, and a clear row `feather` pixels past
+  // each end, so the ends fade out as the edges do.
   const float feather = std::max(0.0f, featherPixels);
   const size_t across = feather > 0 ? 4 : 2;
+  const size_t points = n + extra + (feather > 0 ? 2 : 0);
   DrawState state;
   state.texture = texture;
   state.blend = blend;
@@ -179,8 +180,7 @@ void LineRenderer::AppendStrip(DrawList& list, const TextureRef& texture, BlendM
     }
     return Color(c.r, c.g, c.b, alpha);
   };
-  size_t row = 0;
-  auto emit = [&](Vector2 at, Vector2 normal, float half, float t) {
+  auto emit = [&](Vector2 at, Vector2 normal, float half, float t, bool clearRow = false) {
     Color c = colorAt(t) * tint;
     const float u = uFrom + uSpan * std::clamp(t, 0.0f, 1.0f);
     if (across == 2) {
@@ -194,10 +194,6 @@ void LineRenderer::AppendStrip(DrawList& list, const TextureRef& texture, BlendM
       a.v = 0, b.v = 1;
       return;
     }
-    // The body fades to clear over `feather` pixels at both edges, and the first and last rows
-    // are clear, so the ends fade over their last step: no stair steps where the strip ends.
-    const bool end = row == 0 || row + 1 == points;
-    ++row;
     const float inner = std::max(0.0f, half - feather);
     const float vIn = half > 0 ? 0.5f * (1 - inner / half) : 0.5f;
     Color clear = c;
@@ -206,7 +202,7 @@ void LineRenderer::AppendStrip(DrawList& list, const TextureRef& texture, BlendM
     const float vs[4] = {0, vIn, 1 - vIn, 1};
     for (int k = 0; k < 4; ++k) {
       DrawVertex& d = *out++;
-      SetVertexColor(d, (end || k == 0 || k == 3) ? clear : c);
+      SetVertexColor(d, (clearRow || k == 0 || k == 3) ? clear : c);
       d.x = at.x + normal.x * offsets[k], d.y = at.y + normal.y * offsets[k];
       d.u = u;
       d.v = vs[k];
@@ -227,7 +223,10 @@ void LineRenderer::AppendStrip(DrawList& list, const TextureRef& texture, BlendM
     const float cosHalf = Vector2::Dot(normal, Perp(in));
     const float miter = 1.0f / std::max(cosHalf, 0.5f);
     const float t = along[i];
-    emit(pixels[i], normal, 0.5f * widthAt(t) * ppu * miter, t);
+    const float half = 0.5f * widthAt(t) * ppu * miter;
+    if (feather > 0 && i == 0) emit(pixels[i] - tangent * feather, normal, half, t, true);
+    emit(pixels[i], normal, half, t);
+    if (feather > 0 && i + 1 == n) emit(pixels[i] + tangent * feather, normal, half, t, true);
     if (i + 1 < n) {
       const float t1 = along[i + 1];
       const Vector2 segNormal = Perp(outgoing);

@@ -55,8 +55,8 @@ class LineRenderer : public Renderer {
   float minPointSpacing = 0;
   static constexpr float kMaxDropDeviation = 0.25f;
 
-  // Screen pixels over which the strip fades to clear at both edges and along its first and last
-  // steps: smooth edges at any window size, without multisampling. 0 draws hard edges.
+  // Screen pixels over which the strip fades to clear at both edges and past both ends: smooth
+  // edges at any window size, without multisampling. 0 draws hard edges.
   float featherPixels = 0;
 
   // The part of the texture drawn along the line, u from uStart at the first point to uEnd at

@@ -222,33 +222,39 @@ TEST(LineRendererTest, RedrawingReusesItsMemory) {
 
 }  // namespace
 
-TEST(LineRendererFeatherTest, FeatheredStripFadesToClearAtBothEdgesAndEnds) {
+TEST(LineRendererFeatherTest, FeatheredStripFadesToClearAtBothEdgesAndPastBothEnds) {
   TestRuntime t;
   LineRenderer* line = MakeLine({{-1, 0, 0}, {0, 0, 0}, {1, 0, 0}}, 0.5f);
   line->featherPixels = 1.5f;
   DrawList list;
   line->Submit(list, ReferenceView());
   const auto& v = list.vertices();
-  ASSERT_EQ(v.size(), 12u) << "four vertices across each of the three rows";
-  ASSERT_EQ(list.indices().size(), 2u * 3 * 6);
-  for (std::uint32_t i : list.indices()) EXPECT_LT(i, 12u);
+  ASSERT_EQ(v.size(), 20u) << "four vertices across each of three rows and two end rows";
+  ASSERT_EQ(list.indices().size(), 4u * 3 * 6);
+  for (std::uint32_t i : list.indices()) EXPECT_LT(i, 20u);
   const float half = 0.25f * 192;
-  // The middle row: clear at the edges, solid 1.5 px inside them, and as wide as unfeathered.
-  const DrawVertex* mid = &v[4];
-  EXPECT_EQ(mid[0].a, 0);
-  EXPECT_EQ(mid[3].a, 0);
-  EXPECT_EQ(mid[1].a, 255);
-  EXPECT_EQ(mid[2].a, 255);
-  EXPECT_NEAR(Dist(mid[0], mid[3]), 2 * half, 1e-3);
-  EXPECT_NEAR(Dist(mid[0], mid[1]), 1.5f, 1e-3);
-  EXPECT_NEAR(Dist(mid[2], mid[3]), 1.5f, 1e-3);
-  // The texture stays spread across the whole width.
-  EXPECT_FLOAT_EQ(mid[0].v, 0);
-  EXPECT_FLOAT_EQ(mid[3].v, 1);
-  EXPECT_NEAR(mid[1].v, 1.5f / (2 * half), 1e-4);
-  // The end rows are clear: the ends fade over their last step.
+  // Every row of the line itself: clear at the edges, solid 1.5 px inside them, as wide as
+  // unfeathered.
+  for (int row = 1; row <= 3; ++row) {
+    SCOPED_TRACE(row);
+    const DrawVertex* r = &v[static_cast<size_t>(4 * row)];
+    EXPECT_EQ(r[0].a, 0);
+    EXPECT_EQ(r[3].a, 0);
+    EXPECT_EQ(r[1].a, 255);
+    EXPECT_EQ(r[2].a, 255);
+    EXPECT_NEAR(Dist(r[0], r[3]), 2 * half, 1e-3);
+    EXPECT_NEAR(Dist(r[0], r[1]), 1.5f, 1e-3);
+    EXPECT_NEAR(Dist(r[2], r[3]), 1.5f, 1e-3);
+    // The texture stays spread across the whole width.
+    EXPECT_FLOAT_EQ(r[0].v, 0);
+    EXPECT_FLOAT_EQ(r[3].v, 1);
+    EXPECT_NEAR(r[1].v, 1.5f / (2 * half), 1e-4);
+  }
+  // Clear rows 1.5 px past each end.
   for (int k = 0; k < 4; ++k) {
     EXPECT_EQ(v[static_cast<size_t>(k)].a, 0);
-    EXPECT_EQ(v[static_cast<size_t>(8 + k)].a, 0);
+    EXPECT_EQ(v[static_cast<size_t>(16 + k)].a, 0);
   }
+  EXPECT_NEAR((v[0].x + v[3].x) / 2, 540 - 192 - 1.5f, 1e-3);
+  EXPECT_NEAR((v[16].x + v[19].x) / 2, 540 + 192 + 1.5f, 1e-3);
 }

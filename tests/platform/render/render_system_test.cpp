@@ -170,6 +170,35 @@ TEST_F(RenderSystemTest, TexturedLineWithEightKeyGradient) {
   EXPECT_TRUE(PixelNear(img, Px(1.25f), Py(0), kWhite));
 }
 
+// A slanted strip's edge: hard, each pixel is either line or ground; feathered, the edge gains
+// in-between shades, the look of a smooth edge.
+TEST_F(RenderSystemTest, FeatheredLineEdgesHaveInBetweenShades) {
+  MakeCamera(Color::black());
+  auto* line = GameObject::Create("Strand")->AddComponent<LineRenderer>();
+  line->SetPositionCount(2);
+  line->SetPosition(0, {-2.5f, -1.0f, 0});
+  line->SetPosition(1, {2.5f, 1.0f, 0});
+  line->widthMultiplier = 0.6f;
+  line->colorGradient.SetKeys({{Color::white(), 0}}, {{1, 0}});
+  line->material()->SetMainTexture(Texture::Solid(16, 16, 0xFFFFFFFF));
+  auto shades = [&](float feather) {
+    line->featherPixels = feather;
+    Image img = render.RenderFrame();
+    int between = 0, lit = 0;
+    // Down the middle third of the line, column by column across both edges.
+    for (int x = img.width / 3; x < 2 * img.width / 3; ++x)
+      for (int y = 0; y < img.height; ++y) {
+        const int g = img.at(x, y)[1];
+        between += g > 40 && g < 215;
+        lit += g >= 215;
+      }
+    EXPECT_GT(lit, 10000) << "the line is drawn";
+    return between;
+  };
+  const int hard = shades(0), soft = shades(1.5f);
+  EXPECT_GT(soft, hard + 150) << hard << " in-between pixels hard, " << soft << " feathered";
+}
+
 TEST_F(RenderSystemTest, CamerasDrawByDepthAndClearTheirArea) {
   Camera* back = MakeCamera(Color(0, 0, 1));
   back->gameObject()->SetTag("Untagged");
