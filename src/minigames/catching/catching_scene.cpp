@@ -183,6 +183,7 @@ void BuildCatching(platform::Scene& /*scene*/) {
       MakeSprite(nullptr, "clock", Picture(content::kMatchingClock), kClockAt, kClockOrder)
           ->gameObject();
   std::vector<platform::SpriteRef> digits;
+  digits.reserve(10);
   for (int d = 0; d < 10; ++d) digits.push_back(Picture(content::MatchingDigit(d)));
   auto* countDown = clock->AddComponent<CountDown>();
   countDown->firstNum =
