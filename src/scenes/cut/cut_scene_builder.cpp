@@ -44,6 +44,9 @@ constexpr float kToolRowY = -800;
 constexpr float kToolSpacing = 190;
 constexpr float kTabSpacing = 200;
 constexpr Vector2 kToolSize{150, 150};
+// The padlock of a locked tool: a badge on the button's top-right rim (the picture is 120 x 150).
+constexpr Vector2 kToolLockSize{56, 70};
+constexpr Vector2 kToolLockAt{50, 42};
 // Tabs keep their layout sizes (100 x 105 resting, 100 x 125 chosen) and are drawn larger.
 constexpr Vector3 kTabScale{1.6f, 1.2f, 1};
 constexpr Vector2 kBackAt{-430, 840}, kNextAt{430, 840};
@@ -124,10 +127,14 @@ GameObject* MakeTool(platform::Transform* row, const CutToolEntry& entry, Vector
   // A tool the tutorial has not reached yet is drawn in the disabled shade.
   button->targetGraphic = graphic;
 
-  // The lock covers the whole tool so that it takes the tool's presses while it is there.
-  auto* lock = ui::MakePicture(tool->transform(), "Lock", content::kLock, ui::kCentre, {0, 0});
-  lock->rectTransform()->SetSizeDelta(kToolSize);
+  // A small padlock on the top-right rim: the child sees which tool it is and that it is locked.
+  // Its clear cover over the whole tool takes the tool's presses while the lock is there (and
+  // flies away with it).
+  auto* lock = ui::MakePicture(tool->transform(), "Lock", content::kLock, ui::kCentre, kToolLockAt);
+  lock->rectTransform()->SetSizeDelta(kToolLockSize);
   lock->preserveAspect = true;
+  auto* cover = ui::MakeRect(lock->transform(), "Cover", ui::kCentre, -kToolLockAt, kToolSize);
+  cover->gameObject()->AddComponent<platform::UIImage>()->color = {1, 1, 1, 0};
   lock->gameObject()->SetActive(false);
 
   auto* script = tool->AddComponent<ToolButtonScript>();

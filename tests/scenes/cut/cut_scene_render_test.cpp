@@ -61,6 +61,9 @@ TEST_F(CutSceneRenderTest, MidStylingAndTheColourBoard) {
   EXPECT_TRUE(platform::WritePng(ShotPath("cut_scene_coloured.png"), render.RenderFrame()));
 
   // The locked straightener shows its lock, and the popup opens over the scene.
+  OpenTabOf("Tool_Straightener");
+  rt.RunSeconds(0.6f);
+  EXPECT_TRUE(platform::WritePng(ShotPath("cut_scene_locked_tool.png"), render.RenderFrame()));
   OpenAndPick("Tool_Straightener");
   rt.RunSeconds(0.5f);
   EXPECT_TRUE(platform::WritePng(ShotPath("cut_scene_unlock_popup.png"), render.RenderFrame()));

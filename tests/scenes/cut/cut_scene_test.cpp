@@ -6,6 +6,7 @@
 #include "platform/core/time.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/services/ad_overlay.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_image.h"
 #include "scenes/clean/clean_scene.h"
 #include "scenes/cut/cut_scene_fixture.h"
@@ -162,6 +163,17 @@ TEST_F(CutSceneTest, LockedToolPressOpensTheUnlockPopupInsteadOfPickingIt) {
   GameObject* lock = Tool("Tool_Straightener")->transform()->Find("Lock")->gameObject();
   EXPECT_TRUE(lock->activeSelf());
   EXPECT_FALSE(Tool("Tool_Curl")->transform()->Find("Lock")->gameObject()->activeSelf());
+  // The lock is a small badge on the tool's top-right rim, the tool in sight; its clear cover
+  // over the whole tool takes the presses.
+  const auto* lockRect = lock->GetComponent<platform::RectTransform>();
+  const auto* toolRect = Tool("Tool_Straightener")->GetComponent<platform::RectTransform>();
+  ASSERT_TRUE(lockRect && toolRect);
+  EXPECT_LE(lockRect->sizeDelta().x, 0.4f * toolRect->sizeDelta().x);
+  EXPECT_GT(lockRect->anchoredPosition().x, 0.2f * toolRect->sizeDelta().x);
+  EXPECT_GT(lockRect->anchoredPosition().y, 0.2f * toolRect->sizeDelta().y);
+  platform::Transform* cover = lock->transform()->Find("Cover");
+  ASSERT_NE(cover, nullptr);
+  EXPECT_EQ(cover->GetComponent<platform::RectTransform>()->sizeDelta().x, toolRect->sizeDelta().x);
   OpenAndPick("Tool_Straightener");
   EXPECT_EQ(GlobalValue::currentItemToUnlock, "Tool_Straightener");
   EXPECT_EQ(GlobalValue::currentItemTypeToUnlock, ItemType::Tool);
