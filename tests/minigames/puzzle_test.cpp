@@ -155,8 +155,10 @@ TEST(PuzzleClock, TextOfTheSecondsLeft) {
     float left;
     const char* text;
   };
-  for (const Case& c : {Case{12.5f, "00:12"}, Case{9.9f, "00:09"}, Case{10.0f, "00:10"},
-                        Case{-0.01f, "00:00"}, Case{0.5f, "00:00"}, Case{59.99f, "00:59"}})
+  for (const Case& c :
+       {Case{12.5f, "00:12"}, Case{9.9f, "00:09"}, Case{10.0f, "00:10"}, Case{-0.01f, "00:00"},
+        Case{0.5f, "00:00"}, Case{59.99f, "00:59"}, Case{60.0f, "01:00"}, Case{88.4f, "01:28"},
+        Case{90.0f, "01:30"}, Case{999.0f, "16:39"}})
     EXPECT_EQ(PuzzleController::ClockText(c.left), c.text) << c.left;
 }
 

@@ -28,8 +28,12 @@ std::string PuzzleController::PicturePath(int n) {
 }
 
 std::string PuzzleController::ClockText(float secondsLeft) {
+  // Minutes and seconds: the shipped limit is 90 s, which must read 01:30, not 00:90.
   const int whole = std::max(0, static_cast<int>(secondsLeft));
-  return (whole < 10 ? "00:0" : "00:") + std::to_string(whole);
+  const int minutes = whole / 60;
+  const int seconds = whole % 60;
+  return (minutes < 10 ? "0" : "") + std::to_string(minutes) + (seconds < 10 ? ":0" : ":") +
+         std::to_string(seconds);
 }
 
 void PuzzleController::Awake() {

@@ -42,7 +42,7 @@ class PuzzleController : public MiniGameController {
   void Update() override;
 
   void UpdateImageName();
-  // The clock's text for a number of seconds left: "00:09", "00:12".
+  // The clock's text for a number of seconds left, minutes and seconds: "00:09", "01:30".
   static std::string ClockText(float secondsLeft);
   // The picture of piece n (1 to 23).
   static std::string PicturePath(int n);
