@@ -153,6 +153,8 @@ void CleanModeScripts::DirtyNewStrands() {
   }
   // The hair the character shows when it appears may be dirty; a node hidden then only shows
   // once grown, and grown hair is clean (its dirt would start in the middle of the styling).
+  // A strand hides its unused length by hiding one node that carries the rest of the chain, so
+  // the nodes below it are hidden too while still marked active themselves.
   if (dirtDecided_ || !chars->hasInitedHair || !chars->myChar ||
       !chars->myChar->gameObject()->activeInHierarchy())
     return;
@@ -160,7 +162,7 @@ void CleanModeScripts::DirtyNewStrands() {
   for (const auto& strand : chars->ListMyRope) {
     if (!strand) continue;
     for (auto& node : strand->hairNodeList)
-      if (node && !node->gameObject()->activeSelf())
+      if (node && !node->gameObject()->activeInHierarchy())
         if (auto* dirt = node->GetComponent<CreateDirt>()) dirt->mayGetDirty = false;
   }
 }

@@ -180,6 +180,27 @@ TEST_F(CleanTutorialTest, FrontStrandsMayComeOutDirtyAndBackStrandsNever) {
   }
 }
 
+TEST_F(CleanTutorialTest, HairHiddenWhenTheCharacterAppearsComesOutCleanWhenGrown) {
+  LoadRoom("char1");
+  ASSERT_TRUE(WaitForArrival());
+  rt.RunFrames(2);
+  // A strand hides its unused length by hiding one node, which carries the rest of the chain.
+  std::vector<CreateDirt*> hidden;
+  for (const auto& strand : CharScripts::instance->ListMyRope)
+    for (const auto& node : strand->hairNodeList)
+      if (!node->gameObject()->activeInHierarchy())
+        if (auto* dirt = node->GetComponent<CreateDirt>()) hidden.push_back(dirt);
+  ASSERT_GT(hidden.size(), 50u);
+
+  // Growing shows the hidden nodes again, as the grow tool does.
+  for (const auto& strand : CharScripts::instance->ListMyRope)
+    for (const auto& node : strand->hairNodeList) node->gameObject()->SetActive(true);
+  rt.RunFrames(3);
+  int dirty = 0;
+  for (CreateDirt* dirt : hidden) dirty += dirt->currentTrans ? 1 : 0;
+  EXPECT_EQ(dirty, 0) << "of " << hidden.size() << " nodes grown";
+}
+
 TEST_F(CleanTutorialTest, SaveHairButtonWritesTheHairstyleAndSurvivesAFailedWrite) {
   LoadRoom("char1");
   ASSERT_TRUE(WaitForArrival());
