@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "allocation_counter.h"
@@ -67,6 +68,11 @@ struct Head {
         strands.back().hairNodeList[i]->EnablePhysic();
     }
   }
+  ~Head() {
+    for (salon::HairController* hc : controllers) platform::Destroy(hc->gameObject());
+  }
+  Head(const Head&) = delete;
+  Head& operator=(const Head&) = delete;
   HairStrandPieces& combed() { return strands[kStrands / 2]; }
   // The comb holds one strand: its gravity is off and it gets one drag step per frame.
   void StartComb() {
@@ -146,6 +152,33 @@ void BM_FullHead_HairStepOneAtATime(benchmark::State& state) {
   allocations.Report(state);
 }
 BENCHMARK(BM_FullHead_HairStepOneAtATime);
+
+// The head in its first three seconds (the gravity window a new character opens): the front
+// strands fall from sideways, so every node turns every frame. Argument 0 steps side by side,
+// 1 one strand at a time; the head is built again (untimed) every 180 frames.
+void BM_FullHead_HairFalling(benchmark::State& state) {
+  Runtime rt;
+  PrepareRuntime(rt);
+  const bool alone = state.range(0) != 0;
+  auto head = std::make_unique<Head>(StrandTemplate::Long());
+  long long frame = 0;
+  for (auto _ : state) {
+    if (frame > 0 && frame % 180 == 0) {
+      state.PauseTiming();
+      head.reset();
+      rt.Frame(kDt);  // the old head's objects go
+      head = std::make_unique<Head>(StrandTemplate::Long());
+      state.ResumeTiming();
+    }
+    if (alone)
+      for (auto& s : head->strands) s.strand->Step(kDt);
+    else
+      salon::StrandStepper::Of(rt).StepAll(kDt);
+    ++frame;
+  }
+  state.SetLabel(alone ? "one at a time" : "side by side");
+}
+BENCHMARK(BM_FullHead_HairFalling)->Arg(0)->Arg(1);
 
 void BM_FullHead_HairStepAndLines(benchmark::State& state) {
   Runtime rt;

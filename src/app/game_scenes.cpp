@@ -1,8 +1,11 @@
 #include "app/game_scenes.h"
 
-#include "character/character_lab_scene.h"
 #include "character/choice/choose_char_scene.h"
-#include "hair/hair_lab_scene.h"
+#include "labs/character_lab_scene.h"
+#if SALON_LABS
+#include "labs/character_lab_scene.h"
+#include "labs/hair_lab_scene.h"
+#endif
 #include "minigames/catching/catching_scene.h"
 #include "minigames/cleaning/cleanning_scene.h"
 #include "minigames/cutting/cutting_game_scene.h"
@@ -21,8 +24,11 @@
 namespace salon {
 
 void RegisterGameScenes(platform::SceneManager& scenes) {
+#if SALON_LABS
+  // Only the labs executable carries the developer scenes.
   RegisterHairLabScene(scenes);
   RegisterCharacterLabScene(scenes);
+#endif
   RegisterCutScene(scenes);
   RegisterMakeUpScene(scenes);
   RegisterHomeScene(scenes);

@@ -1,4 +1,4 @@
-#include "character/character_lab_scene.h"
+#include "labs/character_lab_scene.h"
 
 #include <gtest/gtest.h>
 

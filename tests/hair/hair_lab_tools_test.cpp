@@ -8,7 +8,7 @@
 #include <string>
 
 #include "hair/hair_controller.h"
-#include "hair/hair_lab_scene.h"
+#include "labs/hair_lab_scene.h"
 #include "hair/hair_node.h"
 #include "hair/simple_pool.h"
 #include "hair/touch_controller.h"

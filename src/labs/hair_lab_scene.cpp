@@ -1,4 +1,4 @@
-#include "hair/hair_lab_scene.h"
+#include "labs/hair_lab_scene.h"
 
 #include <cmath>
 #include <cstdint>
