@@ -195,6 +195,8 @@ inline std::string HomeButton(const std::string& name) {
 }
 inline constexpr const char* kHomeCheckOff = "UI/Home/CheckOff";  // "this sound is off" mark
 inline constexpr const char* kHomeInfoPanel = "UI/Home/InfoPanel";
+// The white pill the share message stands on.
+inline constexpr const char* kHomeNoteBacking = "UI/Home/NoteBacking";
 
 inline constexpr const char* kChooseCharBackground = "UI/ChooseChar/Background";
 inline constexpr const char* kChooseCharCard = "UI/ChooseChar/Card";
@@ -419,6 +421,7 @@ inline std::vector<std::string> InterfaceAndEffectPictures() {
   for (const char* b : kHomeButtons) p.push_back(HomeButton(b));
   p.push_back(kHomeCheckOff);
   p.push_back(kHomeInfoPanel);
+  p.push_back(kHomeNoteBacking);
   p.push_back(kChooseCharBackground);
   p.push_back(kChooseCharCard);
   p.push_back(kCleanRoom);

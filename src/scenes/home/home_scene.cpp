@@ -41,7 +41,8 @@ constexpr Vector2 kSpinTimePos{150, 300};
 // slide out from behind the left edge below it.
 constexpr Vector2 kSettingPos{HomeScripts::kSettingOutX, -130};
 constexpr float kSettingStep = 170;
-constexpr Vector2 kSharNotePos{0, 330};
+// From the top: the gap between the sign (down to 560 px) and the awning (from 670 px).
+constexpr Vector2 kShareNotePos{0, -614};
 
 const char* kInfoText =
     "Wash, dry, cut and style the hair of nine friends, dress them up and keep your photos in "
@@ -144,8 +145,16 @@ void BuildHomeScene(platform::Scene& /*scene*/) {
     (i == 0 ? home->CheckSound : home->CheckSoundBG) = mark->gameObject();
   }
 
+  // The share message stands on a white pill in the gap between the sign and the awning, clear
+  // of the art.
+  platform::UIImage* backing = ui::MakePicture(area, "ShareNoteBacking", paths::kHomeNoteBacking,
+                                               ui::kTop, kShareNotePos, {900, 104});
+  backing->raycastTarget = false;
+  backing->gameObject()->SetActive(false);
+  home->shareNoteBacking = backing;
   platform::Text* note =
-      ui::MakeLabel(area, "ShareNote", "", 46, ui::kBottom, kSharNotePos, {960, 110});
+      ui::MakeLabel(area, "ShareNote", "", 42, ui::kTop, kShareNotePos, {860, 90});
+  note->raycastTarget = false;
   note->gameObject()->SetActive(false);
   home->shareNote = note;
 

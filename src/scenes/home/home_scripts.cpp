@@ -207,9 +207,20 @@ void HomeScripts::ShowShareNote(const std::string& text) {
   c.a = 1;
   shareNote->color = c;
   platform::Ref<platform::Text> note = shareNote;
-  noteFade_ = Tween::Fade(shareNote.get(), 0, 0.4f).SetDelay(kShareNoteTime).OnComplete([note] {
-    if (note) note->gameObject()->SetActive(false);
-  });
+  platform::Ref<platform::UIImage> backing = shareNoteBacking;
+  if (backing) {
+    backing->gameObject()->SetActive(true);
+    if (backingFade_.IsActive()) backingFade_.Kill();
+    platform::Color b = backing->color;
+    b.a = 1;
+    backing->color = b;
+    backingFade_ = Tween::Fade(backing.get(), 0, 0.4f).SetDelay(kShareNoteTime);
+  }
+  noteFade_ =
+      Tween::Fade(shareNote.get(), 0, 0.4f).SetDelay(kShareNoteTime).OnComplete([note, backing] {
+        if (note) note->gameObject()->SetActive(false);
+        if (backing) backing->gameObject()->SetActive(false);
+      });
 }
 
 void HomeScripts::OpenLuckyDrawPanel(AudioClipRef clickSound) {

@@ -15,6 +15,7 @@
 #include "platform/tween/tween.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_image.h"
 
 namespace salon {
 
@@ -46,6 +47,8 @@ class HomeScripts : public platform::Component {
   std::vector<platform::AudioClipRef> bgSound;
   // Tells the player what the share did (the desktop copies the message).
   platform::Ref<platform::Text> shareNote;
+  // The white pill under the share message; shown and faded with it.
+  platform::Ref<platform::UIImage> shareNoteBacking;
 
   void Awake() override;
   void Start() override;
@@ -79,6 +82,7 @@ class HomeScripts : public platform::Component {
   std::vector<std::pair<platform::Ref<UIButton_Tavvo>, Handler>> added_;
   platform::Tween playPunch_;
   platform::Tween noteFade_;
+  platform::Tween backingFade_;
 };
 
 }  // namespace salon

@@ -58,3 +58,35 @@ TEST(HomeSceneRenderTest, TitleScreenShowsItsButtonsAndTheOpenedSettings) {
 }
 
 }  // namespace
+
+// The share message sits on a white backing between the sign and the awning, readable over any
+// part of the room behind it, and fades away with it.
+TEST(HomeSceneRenderTest, ShareMessageStandsOnItsBacking) {
+  TestRuntime rt;
+  HeadlessRender render(rt);
+  ASSERT_TRUE(render.ok()) << render.error();
+  salon::RegisterHomeScene(rt.scenes());
+  rt.LoadScene("HomeScene");
+  rt.RunFrames(2);
+  salon::HomeScripts* home = salon::HomeScripts::instance.get();
+  ASSERT_NE(home, nullptr);
+  Image before = render.RenderFrame();
+  home->ShareEvent(nullptr);
+  Image shown = render.RenderFrame();
+  EXPECT_TRUE(WritePng(ShotPath("home_scene_share.png"), shown));
+  ASSERT_TRUE(home->shareNote);
+  const Vector3 at = home->shareNote->transform()->position();
+  // Beside the words, inside the backing: white, where the room was not.
+  for (float dx : {-420.0f, 420.0f}) {
+    SCOPED_TRACE(dx);
+    const Color backing = MeanAround(shown, {at.x + dx, at.y}, 4);
+    EXPECT_GT(backing.r + backing.g + backing.b, 2.85f);
+    EXPECT_GT(Distance(backing, MeanAround(before, {at.x + dx, at.y}, 4)), 0.1f);
+  }
+  rt.RunSeconds(salon::HomeScripts::kShareNoteTime + 0.6f);
+  Image after = render.RenderFrame();
+  EXPECT_LT(
+      Distance(MeanAround(after, {at.x + 420, at.y}, 4), MeanAround(before, {at.x + 420, at.y}, 4)),
+      0.05f)
+      << "the backing went with the words";
+}

@@ -721,6 +721,11 @@ void RegisterUi(Registry& r) {
   }
   r.AddSvg(P(paths::kHomeCheckOff), 150, 150, CheckOffSvg(150));
   r.AddSvg(P(paths::kHomeInfoPanel), 900, 1100, PanelSvg(900, 1100, kSunflower, InfoBadge()));
+  // A white pill with the soft outline and drop shadow, drawn at the size it is shown.
+  r.AddSvg(P(paths::kHomeNoteBacking), 900, 104,
+           Doc(900, 104,
+               Rect(6, 10, 888, 88, 44, "fill='" + std::string(kPlum) + "' opacity='0.2'") +
+                   Rect(6, 4, 888, 88, 44, Fill("#FFFFFF"))));
 
   r.AddSvg(P(paths::kLock), 120, 150, LockSvg(false));
   r.AddSvg(P(paths::kLockOpen), 120, 150, LockSvg(true));
