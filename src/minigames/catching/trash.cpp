@@ -7,6 +7,7 @@
 #include "platform/core/log.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/tween/tween.h"
 #include "platform/ui/ui_image.h"
 
 namespace salon {
@@ -39,6 +40,8 @@ void Trash::OnTriggerEnter2D(platform::Collider2D* other) {
     platform::GameObject* icon = platform::Instantiate(trash, trashPos.get());
     if (auto* image = icon->GetComponent<platform::UIImage>())
       image->sprite = sp[static_cast<size_t>(index)];
+    // A little bounce, so the child sees where the bug went.
+    platform::Tween::PunchScale(icon->transform(), {0.35f, 0.35f, 0}, 0.35f, 4, 1);
   } else {
     platform::Log::Warning("Catching: no bin icon for the skin '" + skin + "'");
   }
