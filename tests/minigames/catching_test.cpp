@@ -504,3 +504,28 @@ TEST_F(CatchingFixture, ATryAgainStartsAFreshGameAndLeavesNothingOfTheOldOne) {
 
 }  // namespace
 }  // namespace minigame_test
+
+namespace minigame_test {
+namespace {
+
+TEST_F(CatchingFixture, TheHintHandShrinksAwayAtTheFirstDrag) {
+  CatchingController* game = Enter(true);
+  ASSERT_NE(game, nullptr);
+  const platform::Ref<GameObject> hand(Follow()->hand);
+  ASSERT_TRUE(hand);
+  EXPECT_FLOAT_EQ(hand->transform()->localScale().x, 1);
+  // Held (every held frame is a drag), the tweezers send the hint away.
+  Press();
+  rt.PointerMove(Screen(FingerFor({0, -1, 0})));
+  rt.RunSeconds(0.5f);
+  // Seen shrinking, not gone a tenth of the way in.
+  ASSERT_TRUE(hand);
+  EXPECT_GT(hand->transform()->localScale().x, 0.05f);
+  EXPECT_LT(hand->transform()->localScale().x, 0.95f);
+  rt.RunSeconds(0.7f);
+  EXPECT_FALSE(hand);
+  ReleaseAt(FingerFor({0, -1, 0}));
+}
+
+}  // namespace
+}  // namespace minigame_test
