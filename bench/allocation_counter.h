@@ -4,10 +4,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
+
 namespace bench {
 
 // Allocations made through operator new since the program started.
 long long Allocations();
+// Called with the size of every allocation while set (not for allocations the hook makes).
+void SetAllocationHook(void (*hook)(std::size_t bytes));
 
 // Started just before a measured loop; Report adds "allocs_per_frame" (per iteration) to it.
 class AllocationsPerFrame {

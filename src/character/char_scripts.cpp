@@ -125,8 +125,8 @@ void CharScripts::LateUpdate() {
 void CharScripts::UpdateScalpCap() {
   platform::Skeleton* skeleton = skeletonAnimation ? skeletonAnimation->skeleton() : nullptr;
   if (!skeleton) return;
-  std::vector<StrandRootLook> looks;
-  looks.reserve(ListMyRope.size());
+  std::vector<StrandRootLook>& looks = rootLooks_;
+  looks.clear();
   for (const auto& strand : ListMyRope)
     if (strand)
       if (auto look = RootLookOf(*strand)) looks.push_back(*look);

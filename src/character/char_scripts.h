@@ -13,6 +13,7 @@
 
 #include "app/global_value.h"
 #include "character/character_data_json.h"
+#include "character/scalp_tint.h"
 #include "hair/hair_controller.h"
 #include "platform/core/component.h"
 #include "platform/core/event.h"
@@ -135,6 +136,8 @@ class CharScripts : public platform::Component {
   void PickAnim(std::initializer_list<AnimEnum> choices, ToolEnum toolEnum);
   platform::Bone* GlassesBone();
 
+  // The strands' root looks, gathered every frame for the scalp cap into storage that stays.
+  std::vector<StrandRootLook> rootLooks_;
   platform::EventToken completeSubscription_ = 0;
   platform::Ref<platform::SkeletonAnimation> completeSource_;
   // The skeleton `bone` was looked up on: a new character drops the cached bone.

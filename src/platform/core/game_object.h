@@ -60,6 +60,16 @@ class GameObject : public Object {
       if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyRequested()) out.push_back(t);
     return out;
   }
+  // Calls f(T*) for each live component of type T that GetComponents would list, without
+  // making the list (for code that runs every frame). Components added meanwhile are skipped.
+  template <class T, class F>
+  void ForEachComponent(F&& f) const {
+    const size_t n = components_.size();
+    for (size_t i = 0; i < n && i < components_.size(); ++i) {
+      Component* c = components_[i].get();
+      if (auto* t = dynamic_cast<T*>(c); t && !c->IsDestroyRequested()) f(t);
+    }
+  }
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const;
   template <class T>

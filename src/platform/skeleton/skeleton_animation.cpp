@@ -104,7 +104,7 @@ void SkeletonAnimation::Submit(DrawList& list, const CameraView& view) {
 Rect SkeletonAnimation::WorldBounds() const {
   Skeleton* s = skeleton();
   if (!s) return {};
-  std::vector<SkeletonQuad> quads;
+  std::vector<SkeletonQuad>& quads = boundsQuads_;
   s->ComputeQuads(quads);
   if (quads.empty()) return {};
   Vector3 first = SkeletonToWorld(quads[0].corners[0]);

@@ -66,6 +66,8 @@ class SkeletonAnimation : public Renderer, public SkeletonDriven {
  private:
   SkeletonInstance instance_;
   std::vector<SkeletonQuad> quads_;
+  // The quads WorldBounds measures, kept so that asking every frame allocates nothing.
+  mutable std::vector<SkeletonQuad> boundsQuads_;
 };
 
 }  // namespace platform

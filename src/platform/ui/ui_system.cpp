@@ -64,11 +64,21 @@ void UISystem::Unregister(Canvas* canvas) {
 
 std::vector<Canvas*> UISystem::Layers() const {
   std::vector<Canvas*> layers;
-  for (Canvas* c : canvases_)
-    if (c->isActiveAndEnabled() && c->drawsOwnLayer()) layers.push_back(c);
-  std::stable_sort(layers.begin(), layers.end(),
-                   [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  LayersInto(layers);
   return layers;
+}
+
+void UISystem::LayersInto(std::vector<Canvas*>& out) const {
+  out.clear();
+  for (Canvas* c : canvases_)
+    if (c->isActiveAndEnabled() && c->drawsOwnLayer()) out.push_back(c);
+  // A stable insertion sort in place: a handful of canvases, and no buffer to allocate.
+  for (size_t i = 1; i < out.size(); ++i) {
+    Canvas* c = out[i];
+    size_t j = i;
+    for (; j > 0 && c->sortingOrder < out[j - 1]->sortingOrder; --j) out[j] = out[j - 1];
+    out[j] = c;
+  }
 }
 
 void UISystem::LayoutBranch(GameObject* go) {
@@ -81,7 +91,8 @@ void UISystem::LayoutBranch(GameObject* go) {
 }
 
 void UISystem::UpdateLayout() {
-  for (Canvas* c : Layers())
+  LayersInto(layoutLayers_);
+  for (Canvas* c : layoutLayers_)
     if (c->isRootCanvas()) {
       c->DriveRootTransform();
       LayoutBranch(c->gameObject());
@@ -135,8 +146,8 @@ bool ClipContains(const UIDrawContext& ctx, Vector2 screen) {
 
 // Groups on this object change alpha and raycast blocking for it and everything below.
 bool ApplyGroups(GameObject* go, UIDrawContext& ctx, bool& blocks) {
-  for (auto* g : go->GetComponents<CanvasGroup>()) {
-    if (!g->enabled()) continue;
+  go->ForEachComponent<CanvasGroup>([&](CanvasGroup* g) {
+    if (!g->enabled()) return;
     if (g->ignoreParentGroups) {
       ctx.alpha = g->alpha;
       blocks = g->blocksRaycasts;
@@ -144,7 +155,7 @@ bool ApplyGroups(GameObject* go, UIDrawContext& ctx, bool& blocks) {
       ctx.alpha *= g->alpha;
       blocks = blocks && g->blocksRaycasts;
     }
-  }
+  });
   return blocks;
 }
 
@@ -159,14 +170,16 @@ void UISystem::DrawBranch(GameObject* go, DrawList& list, UIDrawContext ctx, boo
   ApplyGroups(go, ctx, blocks);
   if (auto* mask = go->GetComponent<RectMask2D>(); mask && mask->enabled())
     ClipTo(ctx, RectTransform::Of(go));
-  for (auto* g : go->GetComponents<Graphic>())
+  go->ForEachComponent<Graphic>([&](Graphic* g) {
     if (g->isActiveAndEnabled()) g->Populate(list, ctx);
+  });
   for (Transform* c : go->transform()->children()) DrawBranch(c->gameObject(), list, ctx, false);
 }
 
 void UISystem::Draw(DrawList& list, Vector2 screenSize) {
   UpdateLayout();
-  for (Canvas* layer : Layers()) {
+  LayersInto(drawLayers_);
+  for (Canvas* layer : drawLayers_) {
     UIDrawContext ctx = ContextFor(layer, screenSize);
     DrawBranch(layer->gameObject(), list, ctx, true);
   }
@@ -185,14 +198,14 @@ void UISystem::RaycastBranch(GameObject* go, Vector2 screen, UIDrawContext ctx, 
     ClipTo(ctx, RectTransform::Of(go));
     if (!ClipContains(ctx, screen)) return;
   }
-  for (auto* g : go->GetComponents<Graphic>()) {
-    if (!g->raycastTarget || !g->isActiveAndEnabled()) continue;
+  go->ForEachComponent<Graphic>([&](Graphic* g) {
+    if (!g->raycastTarget || !g->isActiveAndEnabled()) return;
     // A graphic scaled to nothing shows nothing and takes no press (its inverse would map every
     // point onto its centre).
     const Vector3 s = g->transform()->lossyScale();
-    if (s.x == 0.0f || s.y == 0.0f) continue;
+    if (s.x == 0.0f || s.y == 0.0f) return;
     if (g->HitLocal(ctx.ScreenToLocal(g->transform(), screen))) hit = g;  // later draws on top
-  }
+  });
   for (Transform* c : go->transform()->children())
     RaycastBranch(c->gameObject(), screen, ctx, false, hit);
 }
@@ -200,8 +213,8 @@ void UISystem::RaycastBranch(GameObject* go, Vector2 screen, UIDrawContext ctx, 
 GameObject* UISystem::Raycast(Vector2 screen) {
   UpdateLayout();
   const Vector2 size{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
-  auto layers = Layers();
-  for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
+  LayersInto(raycastLayers_);
+  for (auto it = raycastLayers_.rbegin(); it != raycastLayers_.rend(); ++it) {
     Canvas* layer = *it;
     if (Transform* p = layer->transform()->parent();
         p && !CanvasGroup::BlocksRaycastsAt(p->gameObject()))

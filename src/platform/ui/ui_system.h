@@ -32,6 +32,8 @@ class UISystem : public RuntimeSystem {
 
   // Canvas layers in drawing order (lowest sortingOrder first, ties in order of enabling).
   std::vector<Canvas*> Layers() const;
+  // The same into `out`, which keeps its storage from frame to frame.
+  void LayersInto(std::vector<Canvas*>& out) const;
   // Positions every RectTransform of every canvas and applies grids and fitters.
   void UpdateLayout();
   // The topmost raycast target under a screen point (pixels from the bottom-left), or null.
@@ -50,6 +52,8 @@ class UISystem : public RuntimeSystem {
 
   Runtime* runtime_ = nullptr;
   std::vector<Canvas*> canvases_;
+  // One reused list per pass, so that a pass started inside another keeps its own.
+  std::vector<Canvas*> layoutLayers_, drawLayers_, raycastLayers_;
   int overlayToken_ = 0;
   void* overlayOwner_ = nullptr;  // the render system the overlay was added to
 };
