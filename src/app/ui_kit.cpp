@@ -37,7 +37,8 @@ platform::UIImage* MakePicture(platform::Transform* parent, const std::string& n
                                Vector2 fallbackSize) {
   RectTransform* rect = MakeRect(parent, name, anchor, position, fallbackSize);
   auto* image = rect->gameObject()->AddComponent<platform::UIImage>();
-  image->sprite = platform::Sprite::Load(picture);
+  // No path: a picture handed in later (a puzzle cell), so there is nothing to look for yet.
+  if (!picture.empty()) image->sprite = platform::Sprite::Load(picture);
   if (image->sprite) {
     image->SetNativeSize();
   } else {

@@ -52,6 +52,17 @@ class PuzzleTest : public MiniGameFixture {
   }
 };
 
+TEST_F(PuzzleTest, TheBoardComesUpWithoutAMissingPicture) {
+  platform::Settings::SetInt("Puzzle", 1);
+  OpenSalon(true);
+  rt.ClearLogs();
+  UnlockPopupManager::instance->LoadMinigame(TavvoDataManager::MINIGAME_PUZZLE);
+  ASSERT_TRUE(rt.RunUntil([this] { return Puzzle() != nullptr; }, 300));
+  rt.RunFrames(2);
+  // The cells and slots start empty and get their pictures turn by turn.
+  EXPECT_EQ(rt.CountLogged("Texture not found"), 0);
+}
+
 TEST_F(PuzzleTest, PiecesDraggedOntoTheirSilhouettesTurnByTurnWin) {
   PuzzleController* game = Enter(true);
   ASSERT_NE(game, nullptr);
