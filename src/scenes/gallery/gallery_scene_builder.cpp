@@ -124,11 +124,12 @@ void BuildGalleryScene(platform::Scene& /*scene*/) {
   controller->turnBTN = controller->backButton->gameObject();
   controller->homeButton = Button(root, "HomeBtn", paths::kNavHome, kHomeAt, click);
 
+  // The controller shows and hides the note's text itself, so only the text starts hidden.
   auto* toastPill = ui::MakeRect(root, "Toast", ui::kCentre, kToastAt, {1000, 80});
   auto* toastText =
       ui::MakeLabel(toastPill->transform(), "Text", "", 40, ui::kCentre, {0, 0}, {1000, 80});
   toastText->color = ui::Plum();
-  toastPill->gameObject()->SetActive(false);
+  toastText->gameObject()->SetActive(false);
   controller->toast = toastText;
 
   // The save panel waits off screen to the left, its dimmer hidden.

@@ -187,6 +187,11 @@ TEST_F(GalleryTest, SaveAsksFirstThenCopiesUnderAFreeNameAndShareHandsOnThePath)
   ASSERT_EQ(launched.size(), 1u);
   EXPECT_EQ(launched[0].back(), album.normalFolder().string());
   EXPECT_FALSE(g->toastText().empty());
+  // The note is on screen for the player, and goes away by itself.
+  ASSERT_TRUE(g->toast);
+  EXPECT_TRUE(g->toast->gameObject()->activeInHierarchy());
+  f.rt.RunSeconds(GalleryController::kToastSeconds + 0.5f);
+  EXPECT_FALSE(g->toast->gameObject()->activeInHierarchy());
 }
 
 struct AreaCase {
