@@ -35,8 +35,8 @@ constexpr Vector2 kTitlePos{0, -400};
 constexpr Vector2 kPlayPos{0, -200};
 constexpr Vector2 kGalleryPos{-160, 150};
 constexpr Vector2 kSpinPos{150, 170};
-// The lucky draw's countdown stands just above its button.
-constexpr Vector2 kSpinTimePos{150, 300};
+// The lucky draw's countdown stands on the floor beside its button, clear of the plant.
+constexpr Vector2 kSpinTimePos{360, 110};
 // The settings column hangs from the top-left corner: the gear, then the four buttons that
 // slide out from behind the left edge below it.
 constexpr Vector2 kSettingPos{HomeScripts::kSettingOutX, -130};
