@@ -68,7 +68,9 @@ struct Head {
         strands.back().hairNodeList[i]->EnablePhysic();
     }
   }
-  ~Head() {
+  // Destroys the head's objects at the end of the next frame (the runtime's own teardown
+  // destroys them otherwise).
+  void Destroy() {
     for (salon::HairController* hc : controllers) platform::Destroy(hc->gameObject());
   }
   Head(const Head&) = delete;
@@ -165,6 +167,7 @@ void BM_FullHead_HairFalling(benchmark::State& state) {
   for (auto _ : state) {
     if (frame > 0 && frame % 180 == 0) {
       state.PauseTiming();
+      head->Destroy();
       head.reset();
       rt.Frame(kDt);  // the old head's objects go
       head = std::make_unique<Head>(StrandTemplate::Long());
