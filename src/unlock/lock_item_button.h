@@ -6,13 +6,16 @@
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/core/routine.h"
+#include "platform/input/pointer_handler_mask.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/ui_image.h"
 
 namespace salon {
 
-class LockItemButton : public platform::Component {
+class LockItemButton : public platform::Component, public platform::PointerHandlerMask {
  public:
+  // The button beside it takes the presses; a drag goes on to the scroll row around it.
+  unsigned HandledPointerEvents() const override { return 0; }
   static constexpr float kWaitBeforeOpen = 1.0f;
   static constexpr float kOpenLockShown = 0.5f;
   static constexpr float kFlyAwaySeconds = 1.0f;

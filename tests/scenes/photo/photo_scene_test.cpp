@@ -93,6 +93,29 @@ TEST(PhotoSceneTest, ALockedBackdropOpensThePopupAndChangesOnlyOnceUnlocked) {
       << "the night sky of space replaces the park's day";
 }
 
+TEST(PhotoSceneTest, AFingerDraggedAlongTheBackdropsScrollsTheRowAndChoosesNone) {
+  PhotoSceneFixture f;
+  f.OpenPhotoScene();
+  salon::CaptureScene* capture = f.Capture();
+  auto* backdrop = capture->MainBackground->GetComponent<SpriteRenderer>();
+  const SpriteRef before = backdrop->sprite;
+  // The drag starts on a backdrop's picture, where a child puts the finger.
+  GameObject* start = capture->backgroundButtons.at(3)->gameObject();
+  const Vector3 from = start->transform()->position();
+  const Vector3 first = capture->backgroundButtons.at(0)->transform()->position();
+  f.rt.PointerDown({from.x, from.y});
+  f.rt.RunFrames(1);
+  for (int i = 1; i <= 10; ++i) {
+    f.rt.PointerMove({from.x - 60.0f * static_cast<float>(i), from.y});
+    f.rt.RunFrames(1);
+  }
+  f.rt.PointerUp({from.x - 600.0f, from.y});
+  f.rt.RunFrames(2);
+  EXPECT_LT(capture->backgroundButtons.at(0)->transform()->position().x, first.x - 200.0f);
+  EXPECT_EQ(backdrop->sprite, before);
+  EXPECT_FALSE(capture->unlockPopup->isOpen());
+}
+
 TEST(PhotoSceneTest, CancelPutsThePhotoAwayAndKeepsNothing) {
   PhotoSceneFixture f;
   f.OpenPhotoScene();
