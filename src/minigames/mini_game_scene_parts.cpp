@@ -51,6 +51,10 @@ MiniGameSceneParts BuildMiniGameParts(const MiniGameArt& art) {
   shadow->transform()->SetLocalScale({0, 0, 0});
   parts.shadow = shadow->rectTransform();
 
+  parts.fireworkLayer = ui::MakeRect(p, "FireworkLayer", ui::kCentre, {0, 0}, {0, 0})
+                            ->gameObject()
+                            ->AddComponent<platform::CanvasParticles>();
+
   auto* holder = ui::MakeRect(p, "PopUpParrent", ui::kCentre, {0, kPopupHiddenY}, {1080, 1920});
   parts.popUpParrent = holder->transform();
   auto* panel = ui::MakePicture(holder->transform(), "BackgroundPanel", content::kPopupPanel,
@@ -116,7 +120,8 @@ platform::SpriteRenderer* MakeSprite(platform::Transform* parent, const std::str
   return sr;
 }
 
-platform::ParticleSystem* MakeFireworks(platform::Vector3 at) {
+platform::ParticleSystem* MiniGameSceneParts::MakeFireworks(platform::Camera* camera,
+                                                            platform::Vector3 at) const {
   GameObject* go = GameObject::Create("FireWork");
   go->transform()->SetPosition(at);
   auto* ps = go->AddComponent<platform::ParticleSystem>();
@@ -140,7 +145,7 @@ platform::ParticleSystem* MakeFireworks(platform::Vector3 at) {
   ps->material = platform::Material::Create("Firework");
   if (platform::SpriteRef s = platform::Sprite::Load(content::Firework(1)))
     ps->material->SetMainTexture(s->texture());
-  ps->sortingOrder = 60;
+  if (fireworkLayer) fireworkLayer->Attach(ps, camera);
   return ps;
 }
 

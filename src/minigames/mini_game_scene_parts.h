@@ -12,6 +12,7 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/canvas_particles.h"
 
 namespace salon {
 
@@ -26,10 +27,17 @@ struct MiniGameSceneParts {
   platform::Ref<platform::Transform> popUpParrent;
   platform::Ref<platform::Button> back, help, handOk, playAgain, done, popupBack;
   platform::AudioClipRef music, jingle;
+  // Between the dimming "Shadow" and the popup holder: the fireworks of a win are drawn here, so
+  // they shine above the dim and never cover the popup's buttons.
+  platform::Ref<platform::CanvasParticles> fireworkLayer;
 
   // Sets the controller's fields and binds back to leaving, help to OnIntro and the hand's button
   // to OffIntro.
   void ApplyTo(MiniGameController& controller) const;
+
+  // Celebration bursts at a world point as `camera` shows it, playing while their object is
+  // active and drawn in the popup canvas above the dim (`fireworkLayer`).
+  platform::ParticleSystem* MakeFireworks(platform::Camera* camera, platform::Vector3 at) const;
 };
 
 // Two canvases above the game: the game's buttons and the hand, then the popups.
@@ -39,8 +47,5 @@ MiniGameSceneParts BuildMiniGameParts(const MiniGameArt& art);
 platform::SpriteRenderer* MakeSprite(platform::Transform* parent, const std::string& name,
                                      const platform::SpriteRef& sprite, platform::Vector3 at,
                                      int order);
-
-// Celebration bursts at a world point, playing while their object is active.
-platform::ParticleSystem* MakeFireworks(platform::Vector3 at);
 
 }  // namespace salon

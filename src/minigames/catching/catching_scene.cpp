@@ -235,7 +235,7 @@ void BuildCatching(platform::Scene& /*scene*/) {
   MiniGameSceneParts parts = BuildMiniGameParts(MiniGameArt{content::kCatchingHelp});
   parts.ApplyTo(*game);
   // Around the clock and the score, above the popup.
-  game->fireWork = MakeFireworks({0, 5.0f, 0});
+  game->fireWork = parts.MakeFireworks(camera, {0, 5.0f, 0});
   game->fireWork->gameObject()->SetActive(false);
   controllerGo->SetActive(true);
 }

@@ -328,7 +328,7 @@ void BuildCleanning(platform::Scene& /*scene*/) {
 
   MiniGameSceneParts parts = BuildMiniGameParts(MiniGameArt{content::kCleaningHelp});
   parts.ApplyTo(*game);
-  game->fireWork = MakeFireworks({0, 2.2f, 0});
+  game->fireWork = parts.MakeFireworks(camera, {0, 2.2f, 0});
   controllerGo->SetActive(true);
 }
 

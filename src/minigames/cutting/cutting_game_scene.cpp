@@ -264,7 +264,7 @@ void BuildCuttingGame(platform::Scene& /*scene*/) {
 
   MiniGameSceneParts parts = BuildMiniGameParts(MiniGameArt{content::kCuttingHelp});
   parts.ApplyTo(*game);
-  game->fireWork = MakeFireworks({0, 3.3f, 0});
+  game->fireWork = parts.MakeFireworks(camera, {0, 3.3f, 0});
   controllerGo->SetActive(true);
 }
 

@@ -108,7 +108,7 @@ void BuildMatchingGame(platform::Scene& /*scene*/) {
 
   MiniGameSceneParts parts = BuildMiniGameParts(MiniGameArt{content::kMatchingHelp});
   parts.ApplyTo(*game);
-  game->fireWork = MakeFireworks({kClockAt.x, kClockAt.y - 1.5f, 0});
+  game->fireWork = parts.MakeFireworks(camera, {kClockAt.x, kClockAt.y - 1.5f, 0});
   game->fireWork->gameObject()->SetActive(false);
   game->backgroundPanel = parts.panel;
   controllerGo->SetActive(true);

@@ -32,7 +32,7 @@ void BuildPuzzle(platform::Scene& /*scene*/) {
   camera->depth = 5;
   camera->backgroundColor = platform::Color::Hex("#FFF8E1");
 
-  // The table is drawn by the camera, so the fireworks of a win show above it.
+  // The table is drawn by the camera, under every canvas of the game.
   GameObject* table = GameObject::Create("Background");
   auto* tableSprite = table->AddComponent<platform::SpriteRenderer>();
   tableSprite->sprite = platform::Sprite::Load(content::kMatchingTable);
@@ -95,7 +95,7 @@ void BuildPuzzle(platform::Scene& /*scene*/) {
   MiniGameSceneParts parts = BuildMiniGameParts(MiniGameArt{content::kPuzzleBoard});
   parts.ApplyTo(*game);
   // Above the board, around the clock, where no canvas piece covers them.
-  game->fireWork = MakeFireworks({0, 4.3f, 0});
+  game->fireWork = parts.MakeFireworks(camera, {0, 4.3f, 0});
   controllerGo->SetActive(true);
 }
 

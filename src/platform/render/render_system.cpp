@@ -215,9 +215,9 @@ void RenderSystem::Collect(Runtime& runtime) {
       for (const auto& c : o->components()) {
         if (!c->enabled() || c->IsDestroyRequested()) continue;
         Component* comp = c.get();
-        if (auto* r = dynamic_cast<Renderer*>(comp))
-          renderers_.push_back(r);
-        else if (auto* cam = dynamic_cast<Camera*>(comp))
+        if (auto* r = dynamic_cast<Renderer*>(comp)) {
+          if (r->drawnByCameras) renderers_.push_back(r);
+        } else if (auto* cam = dynamic_cast<Camera*>(comp))
           cameras_.push_back(cam);
         else if (auto* m = dynamic_cast<SpriteMask*>(comp))
           masks_.push_back(m);

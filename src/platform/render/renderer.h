@@ -18,6 +18,8 @@ class Renderer : public Component {
  public:
   int sortingLayer = 0;
   int sortingOrder = 0;
+  // Off: cameras leave it out, because something else draws it (see ui/canvas_particles.h).
+  bool drawnByCameras = true;
   virtual void Submit(DrawList& list, const CameraView& view) = 0;
   // World rectangle covered; a zero-size rectangle at the origin means "unknown, always draw".
   virtual Rect WorldBounds() const { return {}; }
