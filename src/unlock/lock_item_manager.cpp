@@ -130,8 +130,22 @@ void LockItemManager::InitLockedItems() {
       {ItemType::Clothes, &lockedClothesItems},   {ItemType::Background, &lockedBackgroundItems},
   };
   // Tools start unlocked: no list is written for them (nor for rings, which have no items).
-  for (const auto& [type, list] : seeds)
-    Settings::SetString(LockedListKey(type), lock_item_list::Write(*list));
+  // A list already stored means this is no first start: the flag was lost (a damaged store that
+  // kept the lists), and seeding over the list would lock again what the child unlocked.
+  std::vector<std::string> kept;
+  for (const auto& [type, list] : seeds) {
+    const std::string key = LockedListKey(type);
+    if (Settings::HasKey(key))
+      kept.push_back(key);
+    else
+      Settings::SetString(key, lock_item_list::Write(*list));
+  }
+  if (!kept.empty()) {
+    std::string names;
+    for (const std::string& key : kept) names += (names.empty() ? "'" : ", '") + key + "'";
+    Log::Warning(std::string("The first-start flag '") + INITIAL_LOCKED_ITEM_KEY +
+                 "' was missing, but locked lists are stored; kept as they are: " + names);
+  }
   Settings::SetInt(INITIAL_LOCKED_ITEM_KEY, 1);
 }
 

@@ -57,7 +57,8 @@ class LockItemManager : public platform::Component {
   void UnlockCurrentItem();
   // Every locked name except tools and backgrounds, kind by kind in ItemType order.
   std::vector<std::string> GetAllLockedItem_NoBackground() const;
-  // Writes the seed lists; run at start-up while "initial_locked_item" is 0.
+  // Writes the seed lists; run at start-up while "initial_locked_item" is 0. A list that is
+  // already stored is left as it is.
   void InitLockedItems();
 
   // The settings key of a kind's locked list, e.g. "Flower_locked_item_list_key".

@@ -3,10 +3,8 @@
 // are on disk, which must be within a second of the change. The choice screen's first-visit
 // flag ("Choose") is set with no save call, and nothing else saves while that screen is shown;
 // the home screen of a first start sets up the locked lists.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,8 +19,7 @@
 #include <vector>
 
 #include "platform/storage/settings_file.h"
-
-extern char** environ;
+#include "support/game_process.h"
 
 namespace {
 
@@ -53,19 +50,10 @@ class GameSavingTest : public ::testing::Test {
   }
 
   void Start(const std::vector<std::string>& extra) {
-    const std::string log = (dir_ / "game.log").string();
-    const std::string data = (dir_ / "data").string();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    std::vector<std::string> args = {SALON_GAME_EXE, "--data-dir", data, "--mute"};
+    std::vector<std::string> args = {"--data-dir", (dir_ / "data").string(), "--mute"};
     args.insert(args.end(), extra.begin(), extra.end());
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    ASSERT_EQ(posix_spawn(&pid_, SALON_GAME_EXE, &actions, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
+    pid_ = testing_support::SpawnGame(SALON_GAME_EXE, args, dir_ / "game.log");
+    ASSERT_GT(pid_, 0);
   }
   // Kills the game the way a crash or a power cut would end it.
   void Kill() {

@@ -110,6 +110,20 @@ TEST_F(LockItemManagerTest, LaterStartsRewriteNothingEvenWhenListsAreEmpty) {
   EXPECT_EQ(again->GetLockedItems(ItemType::Background).size(), 8u);
 }
 
+TEST_F(LockItemManagerTest, ALostFirstStartFlagLocksNothingAgain) {
+  // A damaged store gave back the lists but not the flag: what was unlocked stays unlocked, and
+  // only a list that is not there at all is seeded.
+  Settings::SetString("Flower_locked_item_list_key", R"(["flower9"])");
+  Settings::SetString("Hat_locked_item_list_key", "[]");
+  LockItemManager* m = Start();
+  EXPECT_EQ(m->GetLockedItems(ItemType::Flower), std::vector<std::string>{"flower9"});
+  EXPECT_TRUE(m->GetLockedItems(ItemType::Hat).empty());
+  EXPECT_EQ(m->GetLockedItems(ItemType::Glasses), Range("glasses", 5, 14));
+  EXPECT_EQ(Settings::GetInt("initial_locked_item"), 1);
+  EXPECT_TRUE(
+      rt.Logged("kept as they are: 'Flower_locked_item_list_key', 'Hat_locked_item_list_key'"));
+}
+
 TEST_F(LockItemManagerTest, ALaterCopyDestroysItselfAndTheFirstStaysInstance) {
   LockItemManager* first = Start();
   LockItemManager* second = Start();
