@@ -28,7 +28,14 @@ namespace {
 // Cards in three rows of three, in reference pixels from the centre of the screen.
 constexpr Vector2 kCardStep{345, 480};
 constexpr Vector2 kGridCentre{0, -90};
+constexpr Vector2 kCardSize{320, 440};
 constexpr Vector2 kPictureInCard{0, 30};
+constexpr Vector2 kPictureSize{300, 340};
+// Where the hint hand's fingertip presses, from the centre of the ninth card: on the white foot
+// of the card below its picture, so that the hand, hanging down from there, hides no face and
+// still fits above the bottom of the screen. (The finger reaches 16 above the tip's point, the
+// cuff 229 below it at the bottom of a press.)
+constexpr Vector2 kFingertipOnCard{15, kPictureInCard.y - kPictureSize.y / 2 - 18};
 constexpr Vector2 kHomePos{105, -105};
 
 }  // namespace
@@ -71,11 +78,11 @@ void BuildChooseCharScene(platform::Scene& /*scene*/) {
     const Vector2 pos{kGridCentre.x + kCardStep.x * static_cast<float>(i % 3 - 1),
                       kGridCentre.y - kCardStep.y * static_cast<float>(i / 3 - 1)};
     platform::UIImage* card =
-        ui::MakePicture(area, id, paths::kChooseCharCard, ui::kCentre, pos, {320, 440});
+        ui::MakePicture(area, id, paths::kChooseCharCard, ui::kCentre, pos, kCardSize);
     auto* button = card->gameObject()->AddComponent<platform::Button>();
     platform::UIImage* picture =
         ui::MakePicture(card->transform(), "Picture", "UI/ChooseChar/" + id, ui::kCentre,
-                        kPictureInCard, {300, 340});
+                        kPictureInCard, kPictureSize);
     picture->raycastTarget = false;
     controller->listButton.emplace_back(button);
     controller->listImage.emplace_back(picture->transform());
@@ -83,13 +90,14 @@ void BuildChooseCharScene(platform::Scene& /*scene*/) {
 
   // The hint hand, over everything, shown by the controller on the first visit only. The
   // controller places the hand object beside the ninth card; the drawn hand inside it is shifted
-  // back so that its fingertip presses on that card.
+  // back so that its fingertip presses on the foot of that card.
   platform::RectTransform* handRect = ui::MakeRect(root, "Hand", ui::kCentre, {0, 0}, {0, 0});
   GameObject* hand = handRect->gameObject();
-  const platform::Vector3 back =
+  const platform::Vector3 beside =
       ChooseCharController::kHandOffset * platform::kDefaultPixelsPerUnit;
+  const Vector2 back{kFingertipOnCard.x + beside.x, kFingertipOnCard.y + beside.y};
   platform::RectTransform* drawn =
-      ui::MakeRect(hand->transform(), "HandPicture", ui::kCentre, {back.x, back.y}, {220, 260});
+      ui::MakeRect(hand->transform(), "HandPicture", ui::kCentre, back, {220, 260});
   auto* skeleton = drawn->gameObject()->AddComponent<platform::SkeletonGraphic>();
   skeleton->skeletonDataPath = paths::kHandSkeleton;
   skeleton->startingAnimation = "Idle";

@@ -1,12 +1,15 @@
 // What the character choice looks like: drawn offscreen and kept as a picture for review.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
+#include <vector>
 
 #include "character/choice/choose_char_controller.h"
 #include "character/choice/choose_char_scene.h"
 #include "platform/render/camera.h"
 #include "platform/render/image.h"
+#include "platform/ui/rect_transform.h"
 #include "support/headless_render.h"
 #include "support/pixel_probe.h"
 #include "support/test_runtime.h"
@@ -58,8 +61,51 @@ TEST(ChooseCharSceneRenderTest, NineCardsAndTheHintHandOnTheFirstVisit) {
     EXPECT_GT(differ, 50) << "card " << i + 1 << " looks like card 1";
   }
 
-  rt.RunSeconds(5.0f);  // the hand has gone
+  // The hand through one press of its tap, as frames to compare with the plain screen.
+  std::vector<Image> pressing;
+  for (int i = 0; i < 6; ++i) {
+    rt.RunSeconds(0.15f);
+    pressing.push_back(render.RenderFrame());
+  }
+
+  rt.RunSeconds(4.0f);  // the hand has gone
   Image plain = render.RenderFrame();
+  ASSERT_FALSE(c->hand->activeSelf());
+
+  // Where the hand shows in any of those frames.
+  auto handAtPixel = [&](int x, int y) {
+    for (const Image& f : pressing)
+      if (Differing(f, plain, x, y, x + 1, y + 1)) return true;
+    return false;
+  };
+  auto screenRect = [&](const Transform* t) {
+    const RectTransform* r = RectTransform::Of(t->gameObject());
+    const Rect local = r->rect();
+    const Vector3 a = cam->WorldToScreenPoint(t->TransformPoint({local.xMin(), local.yMax(), 0}));
+    const Vector3 b = cam->WorldToScreenPoint(t->TransformPoint({local.xMax(), local.yMin(), 0}));
+    const int h = plain.height;
+    return std::array<int, 4>{static_cast<int>(a.x), h - static_cast<int>(a.y),
+                              static_cast<int>(b.x), h - static_cast<int>(b.y)};
+  };
+  for (int i = 0; i < 9; ++i) {
+    const auto [x0, y0, x1, y1] = screenRect(c->listImage[i].get());
+    int covered = 0;
+    for (int y = std::max(0, y0); y < std::min(plain.height, y1); ++y)
+      for (int x = std::max(0, x0); x < std::min(plain.width, x1); ++x)
+        covered += handAtPixel(x, y);
+    EXPECT_EQ(covered, 0) << "the hand hides the face on card " << i + 1;
+  }
+  {
+    const auto [x0, y0, x1, y1] = screenRect(c->listButton[8]->transform());
+    int onCard = 0;
+    for (int y = std::max(0, y0); y < std::min(plain.height, y1); ++y)
+      for (int x = std::max(0, x0); x < std::min(plain.width, x1); ++x) onCard += handAtPixel(x, y);
+    EXPECT_GT(onCard, 300) << "the finger presses on the ninth card";
+  }
+  int cutOff = 0;
+  for (int x = 0; x < plain.width; ++x)
+    cutOff += handAtPixel(x, 0) + handAtPixel(x, plain.height - 1);
+  EXPECT_EQ(cutOff, 0) << "the whole hand is on the screen";
   const Vector3 handAt =
       cam->WorldToScreenPoint(c->hand->transform()->Find("HandPicture")->position());
   const int hx = static_cast<int>(handAt.x), hy = plain.height - static_cast<int>(handAt.y);
