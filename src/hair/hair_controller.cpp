@@ -142,7 +142,7 @@ void HairController::LateUpdate() {
   }
   // The line is drawn once, after the strand has followed its anchor and been kept off the face.
   if (parentTransform) transform()->SetPosition(parentTransform->position());
-  KeepFrontStrandOffFace(*this, platform::Time::deltaTime());
+  KeepFrontStrandOffFace(*this, platform::Time::deltaTime(), tc && tc->isTouching && isBeingPulled);
   UpdateHair_LineRenderer();
 }
 

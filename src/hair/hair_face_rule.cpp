@@ -44,7 +44,7 @@ float TurnOntoRadius(Vector2 centre, float radius, Vector2 pivot, Vector2 end) {
 }  // namespace
 
 bool KeepStrandOffFace(Strand& strand, int activeNodes, const FaceCircle& face,
-                       float softPushDegrees) {
+                       float softPushDegrees, bool tailStays) {
   const int last = std::min(activeNodes, strand.size());
   if (last < 1 || face.hardRadius <= 0.0f) return false;
   strand.FollowFrame();
@@ -75,14 +75,28 @@ bool KeepStrandOffFace(Strand& strand, int activeNodes, const FaceCircle& face,
     if (Vector2::Distance(at, face.centre) >= face.hardRadius - kOnCircle) continue;
     const float turn = TurnOntoRadius(face.centre, face.hardRadius, strand.Position2(k - 1), at);
     if (turn == 0.0f) continue;
+    const Vector2 below = k < last ? strand.Position2(k + 1) : Vector2{};
     strand.Turn(k - 1, turn);
-    if (k < last) strand.Turn(k, -turn);
     turned = true;
+    if (k >= last) continue;
+    if (!tailStays || k + 1 >= last) {
+      strand.Turn(k, -turn);
+      continue;
+    }
+    // Under a drag the hair below stays where the drag left it: the next node is turned back
+    // to its place and the rest keep their way. Carried along unturned instead, the tail would
+    // step outwards each frame the drag pulls it in again, and wind out past the face.
+    const Vector2 pivot = strand.Position2(k);
+    const float back = std::atan2(Cross(strand.Position2(k + 1) - pivot, below - pivot),
+                                  Vector2::Dot(strand.Position2(k + 1) - pivot, below - pivot)) *
+                       platform::kRad2Deg;
+    strand.Turn(k, back);
+    strand.Turn(k + 1, -(turn + back));
   }
   return turned;
 }
 
-void KeepFrontStrandOffFace(HairController& hc, float deltaTime) {
+void KeepFrontStrandOffFace(HairController& hc, float deltaTime, bool dragged) {
   if (hc.isBackHair || !hc.circlePos || hc.circleHardRadius <= 0.0f) return;
   if (hc.hairNodeList.empty() || !hc.hairNodeList[0]) return;
   Strand* strand = hc.hairNodeList[0]->strand.get();
@@ -92,7 +106,7 @@ void KeepFrontStrandOffFace(HairController& hc, float deltaTime) {
   const FaceCircle face{circle->position().xy(), hc.circleHardRadius * scale,
                         hc.circleRadius * scale};
   const float push = hc.isDisablePhysic ? 0.0f : kFaceSoftPushDegreesPerSecond * deltaTime;
-  KeepStrandOffFace(*strand, hc.currentHairNodeQty, face, push);
+  KeepStrandOffFace(*strand, hc.currentHairNodeQty, face, push, dragged);
 }
 
 }  // namespace salon

@@ -4,6 +4,7 @@
 // eyes, the grow tool held over the fringe, the spray blown down and frozen, the ice and the sun.
 // After every frame no front strand's drawn lock (its line, as wide as it is drawn there) may
 // come over the middle of either eye; at the end the drawn pixels there are checked as well.
+// After the comb and the grow tool no front lock may loop out sideways and back up past the face.
 // With SALON_SHOT_DIR set, the character is also drawn after each tool (face_<id>_<step>.png),
 // the pictures the contact sheet is made from.
 #include <gtest/gtest.h>
@@ -156,6 +157,43 @@ class FaceInViewTest : public ::testing::TestWithParam<const char*> {
     rt.PointerUpWorld(On(to.x, to.y));
     Frames(1, step);
   }
+  // The shower, held over the head and drawn slowly from one side to the other; then the dryer
+  // from below across the face, then from above it, and the hair falls back.
+  void WashAndDry() {
+    GlobalValue::CurrentPickedTool = ToolEnum::Tool_Shower;
+    for (int f = 0; f <= 120; ++f) {
+      const float x = On(-1.4f + 2.8f * static_cast<float>(f) / 120.0f, 0).x;
+      for (auto& strand : rig->ListMyRope)
+        if (strand) strand->UpdateHair_OnShower(HairController::kWetHairColor, x);
+      Frames(1, "shower");
+    }
+    Frames(90, "shower");
+    Shot("2_washed");
+    Stroke(ToolEnum::Tool_Wind, {1.6f, 0.4f}, {-1.6f, 0.4f}, 60, "dryer", false);
+    for (int f = 1; f <= 40; ++f) {
+      rt.PointerMoveWorld(On(-0.2f + 0.4f * static_cast<float>(f) / 40.0f, 3.2f));
+      Frames(1, "dryer");
+    }
+    rt.PointerUpWorld(On(0.2f, 3.2f));
+    Frames(240, "dryer");
+    Shot("3_dried");
+  }
+  // The comb down over each eye, then the grow tool held over the fringe, back and forth, then
+  // down the middle of the face.
+  void CombAndGrow() {
+    for (float x : {-0.4f, 0.4f}) Stroke(ToolEnum::Tool_Comb, {x, 2.2f}, {x, 0.4f}, 30, "comb");
+    Frames(30, "comb");
+    Stroke(ToolEnum::Tool_GrowHair, {-0.8f, 1.75f}, {0.8f, 1.75f}, 120, "grow", false);
+    for (int f = 1; f <= 120; ++f) {
+      rt.PointerMoveWorld(On(0.8f - 1.6f * static_cast<float>(f) / 120.0f, 1.75f));
+      Frames(1, "grow");
+    }
+    rt.PointerUpWorld(On(-0.8f, 1.75f));
+    Frames(1, "grow");
+    Stroke(ToolEnum::Tool_GrowHair, {0, 1.8f}, {0, 0.6f}, 90, "grow");
+    Frames(60, "grow");
+    Shot("4_grown");
+  }
   void Shot(const char* step) {
     if (!render) return;
     platform::WritePng(
@@ -176,42 +214,8 @@ TEST_P(FaceInViewTest, FrontHairNeverCoversTheEyesUnderAnyTool) {
   Frames(60, "arrival");
   Shot("1_arrived");
 
-  // The shower, held over the head and drawn slowly from one side to the other.
-  GlobalValue::CurrentPickedTool = ToolEnum::Tool_Shower;
-  for (int f = 0; f <= 120; ++f) {
-    const float x = On(-1.4f + 2.8f * static_cast<float>(f) / 120.0f, 0).x;
-    for (auto& strand : rig->ListMyRope)
-      if (strand) strand->UpdateHair_OnShower(HairController::kWetHairColor, x);
-    Frames(1, "shower");
-  }
-  Frames(90, "shower");
-  Shot("2_washed");
-
-  // The dryer from below across the face, then from above it, then the hair falls back.
-  Stroke(ToolEnum::Tool_Wind, {1.6f, 0.4f}, {-1.6f, 0.4f}, 60, "dryer", false);
-  for (int f = 1; f <= 40; ++f) {
-    rt.PointerMoveWorld(On(-0.2f + 0.4f * static_cast<float>(f) / 40.0f, 3.2f));
-    Frames(1, "dryer");
-  }
-  rt.PointerUpWorld(On(0.2f, 3.2f));
-  Frames(240, "dryer");
-  Shot("3_dried");
-
-  // The comb down over each eye.
-  for (float x : {-0.4f, 0.4f}) Stroke(ToolEnum::Tool_Comb, {x, 2.2f}, {x, 0.4f}, 30, "comb");
-  Frames(30, "comb");
-
-  // The grow tool held over the fringe, back and forth, then down the middle of the face.
-  Stroke(ToolEnum::Tool_GrowHair, {-0.8f, 1.75f}, {0.8f, 1.75f}, 120, "grow", false);
-  for (int f = 1; f <= 120; ++f) {
-    rt.PointerMoveWorld(On(0.8f - 1.6f * static_cast<float>(f) / 120.0f, 1.75f));
-    Frames(1, "grow");
-  }
-  rt.PointerUpWorld(On(-0.8f, 1.75f));
-  Frames(1, "grow");
-  Stroke(ToolEnum::Tool_GrowHair, {0, 1.8f}, {0, 0.6f}, 90, "grow");
-  Frames(60, "grow");
-  Shot("4_grown");
+  WashAndDry();
+  CombAndGrow();
 
   // The brush drawn down over the face, the way a child brushes a fringe down.
   for (float x : {-0.45f, 0.0f, 0.45f})
@@ -256,6 +260,39 @@ TEST_P(FaceInViewTest, FrontHairNeverCoversTheEyesUnderAnyTool) {
         covered += std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 24;
       }
     EXPECT_EQ(covered, 0) << "hair drawn over the eye at " << eye.x << ", " << eye.y;
+  }
+}
+
+// How far a drawn lock climbs back up: the most it rises, walking its points from the scalp to
+// the tip, above the lowest point it has reached so far. Hair that hangs, or drapes round the
+// face and falls on, only goes down; a lock wound out into a loop comes back up.
+float Climb(const platform::LineRenderer& line) {
+  const auto& pts = line.positions();
+  if (pts.empty()) return 0;
+  float lowest = pts[0].y, most = 0;
+  for (const auto& p : pts) {
+    lowest = std::min(lowest, p.y);
+    most = std::max(most, p.y - lowest);
+  }
+  return most;
+}
+
+// How far a front lock may climb back: about what the curve of a lock leaving the scalp sideways
+// rises (its line rounds its first bend), well under a fifth of the face's hard radius.
+constexpr float kMostClimb = 0.12f;
+
+TEST_P(FaceInViewTest, FrontLocksDoNotLoopOutUnderCombAndGrow) {
+  ASSERT_TRUE(rig && rig->hasInitedHair);
+  Frames(60, "arrival");
+  WashAndDry();
+  // The comb down the face pulls the locks against the face's limit, and the grow tool then
+  // lengthens them from wherever the comb left them.
+  CombAndGrow();
+  for (size_t s = 0; s < rig->ListMyRope.size(); ++s) {
+    const HairController* strand = rig->ListMyRope[s].get();
+    if (!strand || strand->isBackHair || !strand->lineRenderer->enabled()) continue;
+    const float climb = Climb(*strand->lineRenderer);
+    EXPECT_LT(climb, kMostClimb) << "front strand " << s << " loops back up by " << climb;
   }
 }
 

@@ -2,6 +2,7 @@
 // radius as a gentle push while the hair falls freely, front strands only.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "hair/hair_controller.h"
@@ -127,6 +128,29 @@ TEST_F(HairFaceRuleTest, EveryFrameKeepsFrontStrandsOffTheCharactersFaceButNotBa
   for (int k = 1; k <= s.size(); ++k)
     closest = std::min(closest, Vector2::Distance(s.Position2(k), {0.6f, 1.0f}));
   EXPECT_GT(closest, 0.8f - 1e-3f);
+}
+
+TEST_F(HairFaceRuleTest, AStrandCombedIntoTheFaceSlidesRoundItWithoutWindingOut) {
+  // A comb pulling a lock in across the cheek, frame after frame: the drag takes the lock in,
+  // the limit holds it off the face, and the hair below the held node must not be carried a
+  // little further out every frame, or the lock winds out sideways and up past the face.
+  HairController* hc = Hanging({0.85f, 1.9f});
+  Strand& s = StrandOf(hc);
+  for (int frame = 0; frame < 40; ++frame) {
+    hc->hairNodeList[4]->PullHairNode({-0.03f, -0.03f}, true);
+    KeepStrandOffFace(s, s.size(), kFace, 0.0f, true);
+  }
+  EXPECT_GT(Closest(hc), kFace.hardRadius - 1e-3f) << "no node inside the hard radius";
+  float lowest = s.Position2(0).y;
+  for (int k = 1; k <= s.size(); ++k) {
+    const Vector2 at = s.Position2(k);
+    lowest = std::min(lowest, at.y);
+    EXPECT_LT(at.y - lowest, 0.02f) << "node " << k << " climbs back up";
+  }
+  // Carried out unturned, the tip ended level with the eyes, far out to the side.
+  const Vector2 tip = s.Position2(s.size());
+  EXPECT_LT(tip.y, kCentre.y - kFace.hardRadius) << "the tip hangs below the face";
+  EXPECT_LT(tip.x, 2.0f);
 }
 
 }  // namespace
