@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "hair/strand_prefab.h"
 #include "platform/core/game_object.h"
 #include "platform/core/runtime.h"
 #include "platform/core/transform.h"
@@ -50,7 +49,7 @@ CutPiece* CutPiece::Drop(const platform::LineRenderer& line, int fromPoint, floa
   l->minPointSpacing = line.minPointSpacing;
   l->featherPixels = line.featherPixels;
   l->sortingLayer = line.sortingLayer;
-  l->sortingOrder = std::max(line.sortingOrder, kFrontHairSortingOrder) + 1;
+  l->sortingOrder = line.sortingOrder + 1;
 
   // The texture, the colours and the width the line had from the cut down.
   const float span = 1.0f - t0;

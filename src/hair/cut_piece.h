@@ -18,9 +18,10 @@ class CutPiece : public platform::Component {
   static constexpr float kGravity = 9.0f;          // scene units per second squared
   static constexpr float kMaxTurnDegrees = 40.0f;  // a second, either way
 
-  // A falling copy of `line` from point `fromPoint` (as last drawn) to its end, drawn in front of
-  // the hair; null when that leaves fewer than two points. `sway` in [-1, 1] picks the way it
-  // drifts and turns.
+  // A falling copy of `line` from point `fromPoint` (as last drawn) to its end, drawn just above
+  // its strand: front hair falls in front of the character, back hair behind it, where it was
+  // (a back lock dropped in front would appear over a face or a dress it never covered). Null
+  // when that leaves fewer than two points. `sway` in [-1, 1] picks the way it drifts and turns.
   static CutPiece* Drop(const platform::LineRenderer& line, int fromPoint, float sway);
 
   platform::LineRenderer* line() const { return line_; }

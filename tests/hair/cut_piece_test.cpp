@@ -6,7 +6,9 @@
 
 #include <vector>
 
+#include "character/character_template.h"
 #include "hair/hair_controller.h"
+#include "hair/strand_prefab.h"
 #include "hair_tool_stage.h"
 #include "platform/core/engine.h"
 #include "support/test_runtime.h"
@@ -76,6 +78,22 @@ TEST(CutPieceTest, TheCutOffPartFallsWithItsOwnLookAndFadesAway) {
     rt.RunSeconds(CutPiece::kFadeSeconds);
     EXPECT_TRUE(Pieces().empty());
     s.Release();
+  }
+}
+
+TEST(CutPieceTest, APieceFallsOnItsStrandsSideOfTheCharacter) {
+  for (const int order : {kBackHairSortingOrder, kFrontHairSortingOrder}) {
+    SCOPED_TRACE(order);
+    TestRuntime rt;
+    HairToolStage s(rt);
+    rt.RunFrames(1);
+    s.strand->lineRenderer->sortingOrder = order;
+    CutPiece* piece = CutPiece::Drop(*s.strand->lineRenderer, 40, 0);
+    ASSERT_NE(piece, nullptr);
+    const int pieceOrder = piece->line()->sortingOrder;
+    EXPECT_GT(pieceOrder, order) << "above the strand it came from";
+    EXPECT_EQ(pieceOrder < kCharacterSortingOrder, order < kCharacterSortingOrder)
+        << "on the same side of the character";
   }
 }
 

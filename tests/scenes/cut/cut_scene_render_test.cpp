@@ -2,6 +2,8 @@
 // and kept as pictures for review.
 #include <gtest/gtest.h>
 
+#include "character/character_template.h"
+#include "hair/cut_piece.h"
 #include "platform/render/image.h"
 #include "scenes/cut/cut_scene_fixture.h"
 #include "support/headless_render.h"
@@ -92,6 +94,66 @@ TEST_F(CutSceneRenderTest, BubblesBlownOffTheHairRiseInSight) {
   EXPECT_GT(Distance(MeanAround(after, px, 5), MeanAround(before, px, 5)), 0.1f);
   rt.PointerUpWorld(MidHair());
   rt.RunFrames(2);
+}
+
+// Hair cut on the character, straight, curled and braided, with the scissors and the trimmer:
+// the cut pieces fall at their strands' depth (front locks in front of the character, back hair
+// behind it), are seen falling and are gone soon after.
+TEST_F(CutSceneRenderTest, CutHairFallsAtItsDepthAndIsGone) {
+  HeadlessRender render(rt);
+  ASSERT_TRUE(render.ok()) << render.error();
+  ASSERT_NE(Open(true), nullptr);
+  const Vector2 mid = MidHair();
+  OpenAndPick("Tool_Curl");
+  rt.DragWorld({-1.3f, mid.y + 0.6f}, {-1.3f, mid.y - 1.2f}, 30);
+  OpenAndPick("Tool_Braid");
+  rt.DragWorld({1.2f, mid.y + 0.6f}, {1.2f, mid.y - 1.2f}, 30);
+  rt.RunSeconds(0.5f);
+  EXPECT_TRUE(platform::WritePng(ShotPath("cut_pieces_0_before.png"), render.RenderFrame()));
+
+  // Pixels the falling pieces change, against the same frame without them.
+  auto piecesSeen = [&](const platform::Image& with) {
+    const std::vector<CutPiece*> pieces = platform::FindObjectsOfType<CutPiece>();
+    // Drawn again as things stand, without running a frame.
+    for (CutPiece* p : pieces) p->line()->SetEnabled(false);
+    render.system().Render(rt.runtime());
+    const platform::Image bare = render.Capture();
+    for (CutPiece* p : pieces) p->line()->SetEnabled(true);
+    int n = 0;
+    for (int y = 0; y < with.height; ++y)
+      for (int x = 0; x < with.width; ++x) {
+        const std::uint8_t* a = with.at(x, y);
+        const std::uint8_t* b = bare.at(x, y);
+        n += std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 60;
+      }
+    return n;
+  };
+  struct Stroke {
+    const char* tool;
+    float dy;  // from the middle of the hair
+    const char* shot;
+  };
+  for (const Stroke& stroke : {Stroke{"Tool_Scissors_Straight", -0.3f, "cut_pieces_scissors"},
+                               Stroke{"Tool_Trimmer", 0.6f, "cut_pieces_trimmer"}}) {
+    SCOPED_TRACE(stroke.tool);
+    OpenAndPick(stroke.tool);
+    rt.DragWorld({-1.9f, mid.y + stroke.dy}, {1.9f, mid.y + stroke.dy}, 24);
+    const std::vector<CutPiece*> pieces = platform::FindObjectsOfType<CutPiece>();
+    ASSERT_FALSE(pieces.empty());
+    int front = 0, back = 0;
+    for (CutPiece* p : pieces)
+      (p->line()->sortingOrder > kCharacterSortingOrder ? front : back) += 1;
+    EXPECT_GT(front, 0) << "front locks fall in front of the character";
+    EXPECT_GT(back, 0) << "back hair falls behind it";
+    rt.RunSeconds(0.25f);
+    const platform::Image falling = render.RenderFrame();
+    EXPECT_TRUE(platform::WritePng(ShotPath(std::string(stroke.shot) + "_falling.png"), falling));
+    EXPECT_GT(piecesSeen(falling), 2000) << "the pieces are seen falling";
+    rt.RunSeconds(CutPiece::kLifetime);
+    EXPECT_TRUE(platform::FindObjectsOfType<CutPiece>().empty()) << "and then gone";
+    EXPECT_TRUE(platform::WritePng(ShotPath(std::string(stroke.shot) + "_after.png"),
+                                   render.RenderFrame()));
+  }
 }
 
 TEST_F(CutSceneRenderTest, FirstVisitPointsAtTheThinningScissors) {
