@@ -280,6 +280,7 @@ inline std::string PuzzlePiece(int n) {
   return "MakeUp/hairTool/hairTool" + std::to_string(n);
 }  // 1..23
 inline constexpr const char* kPuzzleBoard = "MiniGame/Puzzle/Board";
+inline constexpr const char* kPuzzleHelp = "MiniGame/Puzzle/Help";
 // Card pictures are drawn for this many pixels per scene unit of the game's camera.
 inline constexpr float kMatchingPixelsPerUnit = 128;
 
@@ -450,6 +451,7 @@ inline std::vector<std::string> InterfaceAndEffectPictures() {
   for (int d = 0; d < 10; ++d) p.push_back(MatchingDigit(d));
   for (int n = 1; n <= kPuzzlePieceCount; ++n) p.push_back(PuzzlePiece(n));
   p.push_back(kPuzzleBoard);
+  p.push_back(kPuzzleHelp);
   for (const auto& cutting : CuttingGamePictures()) p.push_back(cutting);
   for (int i = 1; i <= kHouseAdCount; ++i) {
     p.push_back(HouseAd(i));

@@ -149,6 +149,14 @@ TEST_F(PuzzleTest, TheClockRunsOutToALoss) {
 TEST_F(PuzzleTest, OnTheFirstPlayTheClockStandsStillUntilTheHandIsDismissed) {
   PuzzleController* game = Enter(false);
   ASSERT_NE(game, nullptr);
+  // The help card shows how a piece goes onto its shape, not just the empty board.
+  GameObject* card = rt.FindAny("HelpCard");
+  GameObject* board = rt.FindAny("Board");
+  ASSERT_TRUE(card && board);
+  const auto& help = card->GetComponent<platform::UIImage>()->sprite;
+  const auto& empty = board->GetComponent<platform::UIImage>()->sprite;
+  ASSERT_TRUE(help && empty && help->texture() && empty->texture());
+  EXPECT_NE(help->texture()->name(), empty->texture()->name());
   const float start = game->timeLeft;
   rt.RunSeconds(3.0f);
   EXPECT_FALSE(game->Clocks->activeSelf());

@@ -92,7 +92,7 @@ void BuildPuzzle(platform::Scene& /*scene*/) {
   label->color = platform::Color::white();
   game->clockLabel = label;
 
-  MiniGameSceneParts parts = BuildMiniGameParts(MiniGameArt{content::kPuzzleBoard});
+  MiniGameSceneParts parts = BuildMiniGameParts(MiniGameArt{content::kPuzzleHelp});
   parts.ApplyTo(*game);
   // Above the board, around the clock, where no canvas piece covers them.
   game->fireWork = parts.MakeFireworks(camera, {0, 4.3f, 0});

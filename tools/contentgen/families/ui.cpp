@@ -667,6 +667,35 @@ std::string HandSkeleton() {
   return skeleton.dump(1);
 }
 
+// The picture puzzle's help card: a board cell with a black broom shape, and the coloured broom
+// in the tray below carried up to it along a dotted path. The game puts its pointing finger on
+// the piece's handle.
+std::string PuzzleHelpCard() {
+  const double w = 700, h = 560;
+  const std::string plum = "fill='" + std::string(kPlum) + "'";
+  std::string s = Shadow(Rect(10, 10, w - 20, h - 30, 60, plum));
+  s += Rect(10, 10, w - 20, h - 30, 60, Fill(kWhite));
+  s += Rect(10, 10, w - 20, 90, 60, "fill='" + std::string(kSunflower) + "'");
+  s += Rect(10, 60, w - 20, 50, 0, "fill='" + std::string(kSunflower) + "'");
+  s += Rect(10, 10, w - 20, h - 30, 60,
+            "fill='none' stroke='" + std::string(kPlum) + "' stroke-width='6'");
+  // The board cell, and in it the piece's shape in black as the board shows it.
+  s += Rect(80, 140, 230, 230, 36,
+            "fill='" + std::string(kLemon) + "' stroke='" + std::string(kSunflower) +
+                "' stroke-width='8'");
+  s += Group("translate(95 155) scale(2)", "<g filter='url(#black)'>" + BroomIcon() + "</g>");
+  // The tray with the coloured piece where the finger takes it.
+  s += Rect(300, 380, 300, 130, 36, Fill(kPink));
+  s += Group("translate(330 330) scale(1.7)", BroomIcon());
+  s += Path("M470 330 Q450 200 330 240", "fill='none' stroke='" + std::string(kPink) +
+                                             "' stroke-width='10' stroke-linecap='round' "
+                                             "stroke-dasharray='2 22'");
+  const std::string defs =
+      "<filter id='black'><feColorMatrix type='matrix' values='0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 "
+      "0 0 1 0'/></filter>";
+  return Doc(w, h, s, defs);
+}
+
 void RegisterUi(Registry& r) {
   for (const char* tool : paths::kToolNames) {
     r.AddText(paths::ToolSkeleton(tool) + ".skel.json", ToolSkeleton(tool));
@@ -678,6 +707,7 @@ void RegisterUi(Registry& r) {
              art::RoundButton(150, tool.ring, tool.icon));
   }
   r.AddSvg(P(paths::kToolGlow), 210, 210, GlowSvg(210));
+  r.AddSvg(P(paths::kPuzzleHelp), 700, 560, PuzzleHelpCard());
   // The picture puzzle's pieces: every tool's own picture, then four more salon things, each
   // alone on a clear ground so the game can draw it as a black silhouette too.
   std::vector<std::string> pieces;
