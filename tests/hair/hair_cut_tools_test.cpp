@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "character/character_template.h"
 #include "hair/hair_controller.h"
 #include "hair/hair_node.h"
+#include "hair/strand_prefab.h"
 #include "hair_tool_stage.h"
 #include "platform/core/engine.h"
 #include "platform/render/particle_system.h"
@@ -98,6 +100,26 @@ TEST(HairCutToolsTableTest, ScissorsCutWhereTheStrokeCrossesAndDropHairInTheStra
     s.Release();
     local.RunSeconds(1.0f);
     EXPECT_FALSE(local.FindAny("HairDrop_Scissors(Clone)")) << what << ": gone after a second";
+  }
+}
+
+// A back strand's snips fall behind the character with its piece; a front strand's in front.
+TEST(HairCutToolsTableTest, SnipsFallOnTheStrandsSideOfTheCharacter) {
+  for (const bool back : {true, false}) {
+    SCOPED_TRACE(back ? "back strand" : "front strand");
+    TestRuntime local;
+    HairToolStage s(local);
+    s.strand->SetBackHair(back);
+    s.strand->lineRenderer->sortingOrder = back ? kBackHairSortingOrder : kFrontHairSortingOrder;
+    GlobalValue::CurrentPickedTool = ToolEnum::Tool_Scissors_Straight;
+    local.RunFrames(1);
+    s.Stroke({-1, -0.5f}, {-0.4f, -0.5f}, 6);
+    GameObject* drop = local.FindAny("HairDrop_Scissors(Clone)");
+    ASSERT_TRUE(drop);
+    const int order = drop->GetComponent<platform::ParticleSystem>()->sortingOrder;
+    EXPECT_EQ(order < kCharacterSortingOrder, back);
+    EXPECT_GT(order, s.strand->lineRenderer->sortingOrder);
+    s.Release();
   }
 }
 

@@ -185,6 +185,11 @@ platform::Routine DropHair(HairController& strand, platform::PrefabRef dropTempl
       if (tintWithTip) ps->startColor = tip;
     }
   }
+  // Snips of back hair fall behind the character, as its cut piece does: a burst in front of
+  // the face from hair hidden behind the head would read as hair out of nowhere.
+  if (drop && strand.isBackHair && strand.lineRenderer)
+    for (auto* ps : drop->GetComponentsInChildren<platform::ParticleSystem>(true))
+      ps->sortingOrder = strand.lineRenderer->sortingOrder + 1;
   co_await platform::Wait{1.0f};
   if (drop) platform::Destroy(drop.get());
 }
