@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -62,6 +63,66 @@ int Row(TextAnchor a) {
   return static_cast<int>(a) / 3;
 }
 
+// Only short single lines of plain characters are laid out glyph by glyph.
+bool EvenLayoutFits(const std::string& text) {
+  return !text.empty() && text.size() <= 64 &&
+         std::all_of(text.begin(), text.end(), [](char ch) { return ch >= ' ' && ch <= '~'; });
+}
+
+// Each glyph's ink placed one even gap after the last; a blank keeps the font's advance.
+SDL_Surface* RenderEven(TTF_Font* f, const std::string& text, SDL_Color fg) {
+  const int gap = std::max(1, static_cast<int>(std::lround(TTF_FontHeight(f) * 0.05)));
+  struct Glyph {
+    SDL_Surface* surface = nullptr;
+    int from = 0, width = 0;
+  };
+  std::vector<Glyph> glyphs;
+  int total = 0;
+  bool ok = true;
+  for (char ch : text) {
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+    if (TTF_GlyphMetrics32(f, static_cast<Uint32>(ch), &minx, &maxx, &miny, &maxy, &advance) != 0) {
+      ok = false;
+      break;
+    }
+    Glyph g;
+    if (ch == ' ' || maxx <= minx) {
+      g.width = advance;
+    } else {
+      g.surface = TTF_RenderGlyph32_Blended(f, static_cast<Uint32>(ch), fg);
+      if (!g.surface) {
+        ok = false;
+        break;
+      }
+      g.from = std::clamp(minx, 0, g.surface->w);
+      g.width = std::min(maxx, g.surface->w) - g.from;
+    }
+    total += g.width + (glyphs.empty() ? 0 : gap);
+    glyphs.push_back(g);
+  }
+  SDL_Surface* out = nullptr;
+  if (ok) {
+    out = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, total), TTF_FontHeight(f), 32,
+                                         SDL_PIXELFORMAT_RGBA32);
+  }
+  if (out) {
+    SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, fg.r, fg.g, fg.b, 0));
+    int x = 0;
+    for (const Glyph& g : glyphs) {
+      if (g.surface) {
+        SDL_SetSurfaceBlendMode(g.surface, SDL_BLENDMODE_NONE);
+        SDL_Rect from{g.from, 0, g.width, std::min(g.surface->h, out->h)};
+        SDL_Rect to{x, 0, g.width, from.h};
+        SDL_BlitSurface(g.surface, &from, out, &to);
+      }
+      x += g.width + gap;
+    }
+  }
+  for (const Glyph& g : glyphs)
+    if (g.surface) SDL_FreeSurface(g.surface);
+  return out;
+}
+
 }  // namespace
 
 Text::Text() {
@@ -74,7 +135,8 @@ const TextureRef& Text::RenderTexture(int pixelSize, int wrapPixels) {
           std::max(1, pixelSize),
           std::max(0, wrapPixels),
           Column(alignment),
-          unsigned(Byte(color.r)) << 16 | unsigned(Byte(color.g)) << 8 | Byte(color.b)};
+          unsigned(Byte(color.r)) << 16 | unsigned(Byte(color.g)) << 8 | Byte(color.b),
+          evenDigits && EvenLayoutFits(text)};
   if (key == key_ && (texture_ || failed_ || text.empty())) return texture_;
   key_ = key;
   texture_.reset();
@@ -90,7 +152,8 @@ const TextureRef& Text::RenderTexture(int pixelSize, int wrapPixels) {
   TTF_SetFontWrappedAlign(f, kAlign[key.align]);
   const SDL_Color fg{Byte(color.r), Byte(color.g), Byte(color.b), 255};
   SDL_Surface* s =
-      TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), fg, static_cast<Uint32>(key.wrap));
+      key.even ? RenderEven(f, text, fg)
+               : TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), fg, static_cast<Uint32>(key.wrap));
   if (!s) {
     Log::Error("Text: cannot render '" + text + "': " + TTF_GetError());
     failed_ = true;

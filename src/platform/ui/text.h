@@ -35,6 +35,10 @@ class Text : public Graphic {
   int fontSize = 40;  // canvas units
   TextAnchor alignment = TextAnchor::UpperLeft;
   HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+  // For clocks and counters: one line of digits and separators laid out by the glyphs' ink with
+  // one even gap. The default font's "4" carries side bearings twice those of the other digits,
+  // so drawn by the font's advances "44" shows a gap that reads as a blank.
+  bool evenDigits = false;
 
   // Renders now when anything changed, at `pixelSize` pixels for a wrapping width in pixels
   // (0: no wrapping). Null for an empty text or when the font cannot be opened.
@@ -51,6 +55,7 @@ class Text : public Graphic {
     std::string text, font;
     int pixelSize = 0, wrap = 0, align = 0;
     unsigned rgb = 0;
+    bool even = false;
     bool operator==(const Key&) const = default;
   };
   Key key_;

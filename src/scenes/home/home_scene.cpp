@@ -112,6 +112,7 @@ void BuildHomeScene(platform::Scene& /*scene*/) {
   platform::Text* spinTime =
       ui::MakeLabel(area, "TimeText", "", 44, ui::kBottomLeft, kSpinTimePos, {300, 70});
   spinTime->raycastTarget = false;
+  spinTime->evenDigits = true;
   auto* timer = GameObject::Create("TimerManager")->AddComponent<TimerManager>();
   timer->wheelButton = home->BtnSpinPopup->GetComponent<platform::Button>();
   timer->wheelBackoff = spinGlow;

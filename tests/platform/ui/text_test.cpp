@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <vector>
+
 #include "platform/ui/ui_test_scene.h"
 #include "support/test_runtime.h"
 
@@ -83,3 +86,60 @@ TEST(TextTest, MissingFontIsLoggedOnceAndDrawsNothing) {
 }
 
 }  // namespace
+
+// The blank columns between runs of ink, from left to right.
+std::vector<int> InkGaps(const Texture& t) {
+  std::vector<int> gaps;
+  int blank = -1;
+  for (int x = 0; x < t.width(); ++x) {
+    bool ink = false;
+    for (int y = 0; y < t.height() && !ink; ++y)
+      ink = t.pixels()[(static_cast<size_t>(y) * t.width() + x) * 4 + 3] > 40;
+    if (!ink && blank >= 0) ++blank;
+    if (ink) {
+      if (blank > 0) gaps.push_back(blank);
+      blank = 0;
+    }
+  }
+  return gaps;
+}
+
+TEST(TextTest, EvenDigitsSpaceEveryPairAlikeWhateverTheFontsBearings) {
+  TestRuntime rt;
+  auto* canvas = ui_test::MakeCanvas();
+  auto* text = ui_test::MakeRect(canvas->transform(), "Clock", {}, {600, 100})
+                   ->gameObject()
+                   ->AddComponent<Text>();
+  struct Case {
+    const char* pair;
+    int pixelSize;
+  };
+  for (bool even : {false, true}) {
+    text->evenDigits = even;
+    std::vector<int> gaps;
+    for (const Case c : {Case{"44", 44}, Case{"33", 44}, Case{"44", 22}, Case{"33", 22}}) {
+      text->text = c.pair;
+      TextureRef tex = text->RenderTexture(c.pixelSize, 0);
+      ASSERT_TRUE(tex) << c.pair;
+      const std::vector<int> g = InkGaps(*tex);
+      // Glyphs that touch leave no gap.
+      ASSERT_LE(g.size(), 1u) << c.pair << " at " << c.pixelSize;
+      gaps.push_back(g.empty() ? 0 : g[0]);
+    }
+    if (even) {
+      // The same gap inside "44" as inside "33".
+      EXPECT_LE(std::abs(gaps[0] - gaps[1]), 1);
+      EXPECT_LE(std::abs(gaps[2] - gaps[3]), 1);
+    } else {
+      // The font's own advances open "44" wider: why clocks ask for even digits.
+      EXPECT_GE(gaps[0] - gaps[1], 3);
+    }
+  }
+  // A whole clock keeps its glyphs in order and its colons.
+  text->text = "23:33:44";
+  TextureRef clock = text->RenderTexture(44, 0);
+  ASSERT_TRUE(clock);
+  const std::vector<int> g = InkGaps(*clock);
+  EXPECT_EQ(g.size(), 7u);  // 8 glyphs
+  for (int gap : g) EXPECT_LE(gap, 5);
+}
