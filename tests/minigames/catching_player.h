@@ -100,10 +100,13 @@ class CatchingPlayer {
   }
   // Moves the held finger so the tips go to `target` (read again each step: bugs move).
   void SteerTipsTo(const std::function<Vector3()>& target, int steps = 6) {
+    SteerFingerTo([&] { return FingerFor(target()); }, steps);
+  }
+  void SteerFingerTo(const std::function<Vector3()>& target, int steps = 6) {
     const Vector3 from = Tweezers()->transform()->position();
     for (int i = 1; i <= steps; ++i) {
       const float k = static_cast<float>(i) / static_cast<float>(steps);
-      const Vector3 end = FingerFor(target());
+      const Vector3 end = target();
       rt_.PointerMove(Screen(from + (end - from) * k));
       rt_.RunFrames(1);
     }

@@ -15,6 +15,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/time.h"
 #include "platform/physics/rigidbody_2d.h"
+#include "platform/skeleton/skeleton_animation.h"
 #include "platform/ui/ui_image.h"
 
 namespace minigame_test {
@@ -342,12 +343,32 @@ TEST_F(CatchingFixture, SpawnersPlaceTheirBugsInTheirRowsBandsAndFromTheSide) {
   std::map<std::string, std::set<const GameObject*>> seen;
   std::map<const GameObject*, Vector3> born;
   std::map<const GameObject*, Vector3> latest;
+  // Every window is letterboxed to the portrait reference, so this is all the game shows.
+  const float halfHeight = Camera()->orthographicSize;
+  const float halfWidth = halfHeight * 1080.0f / 1920.0f;
   for (int f = 0; f < 60 * 12; ++f) {
     rt.RunFrames(1);
-    for (GameObject* bug : Bugs(false)) {
-      if (!born.count(bug)) born[bug] = bug->transform()->position();
-      latest[bug] = bug->transform()->position();
+    const std::vector<GameObject*> now = Bugs(false);
+    for (GameObject* bug : now) {
+      const Vector3 at = bug->transform()->position();
+      if (!born.count(bug)) {
+        born[bug] = at;
+        // Apart from the other live bugs (one shrinking away may be overlapped).
+        for (GameObject* other : Bugs(true)) {
+          if (other == bug || born.count(other) == 0) continue;
+          const Vector3 d = other->transform()->position() - at;
+          EXPECT_GT(std::hypot(d.x, d.y), 1.0f) << bug->name() << " starts on another bug";
+        }
+      }
+      latest[bug] = at;
       seen[bug->name()].insert(bug);
+      // The whole bug shows, where it starts and wherever it walks.
+      const platform::Rect drawn = bug->GetComponent<platform::SkeletonAnimation>()->WorldBounds();
+      ASSERT_GT(drawn.width, 0.1f);
+      EXPECT_GE(drawn.xMin(), -halfWidth) << bug->name() << " at x " << at.x << ", frame " << f;
+      EXPECT_LE(drawn.xMax(), halfWidth) << bug->name() << " at x " << at.x << ", frame " << f;
+      EXPECT_GE(drawn.yMin(), -halfHeight) << bug->name();
+      EXPECT_LE(drawn.yMax(), halfHeight) << bug->name();
     }
   }
   ASSERT_EQ(seen.size(), 3u);
@@ -365,6 +386,7 @@ TEST_F(CatchingFixture, SpawnersPlaceTheirBugsInTheirRowsBandsAndFromTheSide) {
   }
   for (const GameObject* bug : seen["BugRed(Clone)"]) {
     EXPECT_NEAR(born[bug].x, side.x, 0.1f);
+    EXPECT_LT(side.x, halfWidth - 0.5f) << "they start on the screen";
     EXPECT_LE(std::abs(born[bug].y), game->movingBug[1]->maxX + 1e-4f);
     EXPECT_LT(latest[bug].x, born[bug].x - 1.0f) << "pushed to the left";
     EXPECT_NEAR(latest[bug].y, born[bug].y, 1e-3f);
@@ -373,6 +395,32 @@ TEST_F(CatchingFixture, SpawnersPlaceTheirBugsInTheirRowsBandsAndFromTheSide) {
   EXPECT_EQ(seen["BugYellow(Clone)"].size(), 9u);
   EXPECT_EQ(seen["BugRed(Clone)"].size(), 4u);
   EXPECT_EQ(seen["BugGreen(Clone)"].size(), 6u);
+}
+
+// A child puts the finger on the bug: under the finger, a little beside it, or at the tips.
+TEST_F(CatchingFixture, ABugUnderTheFingerOrAtTheTipsIsCaught) {
+  struct Case {
+    const char* where;
+    Vector3 fingerFromBug;
+  };
+  ASSERT_NE(Enter(true), nullptr);
+  for (const Case c :
+       {Case{"under the finger", {0, 0, 0}}, Case{"beside it", {0.7f, -0.3f, 0}},
+        Case{"halfway down", {0, 0.7f, 0}}, Case{"at the tips", {0, kTipsBelowFinger, 0}}}) {
+    SCOPED_TRACE(c.where);
+    GameObject* bug = WaitForBug();
+    ASSERT_NE(bug, nullptr);
+    const platform::Ref<GameObject> target(bug);
+    Vector3 last = bug->transform()->position();
+    Press();
+    SteerFingerTo([&] {
+      return (target ? (last = target->transform()->position()) : last) + c.fingerFromBug;
+    });
+    EXPECT_TRUE(Point()->loaded());
+    EXPECT_FALSE(target) << "that bug went into the tweezers";
+    // Let go away from the bin: the bug is lost and the tips are free for the next case.
+    ReleaseAt({-3, 1.5f, 0});
+  }
 }
 
 TEST_F(CatchingFixture, AFingerGoneWithoutAReleaseLetsGo) {
@@ -428,7 +476,7 @@ namespace minigame_test {
 namespace {
 
 TEST_F(CatchingFixture, StoppingASpawnerEndsItsGroupAndInvokeHairStartsItASecondLater) {
-  CatchingController* game = Enter(true);
+  CatchingController* game = Enter(true, [](CatchingController& g) { g.config.BugAppearTime = 3; });
   ASSERT_NE(game, nullptr);
   SpawnBug* top = game->movingBug[0].get();  // three bugs 0.7 s apart
   auto yellowBugs = [this] {

@@ -47,8 +47,17 @@ constexpr Vector2 kScoreAt{0, 655}, kIconsAt{0, 545};
 // Bugs are drawn a little larger than the skeleton's pixels at the reference scale.
 constexpr float kBugScale = 1.15f / 192.0f;
 constexpr float kBugRadius = 0.5f;
-// Pushed from the side with a fixed impulse; the mass sets how fast they cross the garden.
-constexpr float kBugMass = 2.2f;
+// Pushed from the side with a fixed impulse; the mass sets how fast they cross the garden:
+// slowly enough for a small hand to follow.
+constexpr float kBugMass = 3.5f;
+// Where bug centres may be: a whole bug shows on the screen (x within about +-3.94), under the
+// score board and above the resting tweezers. Bugs start at least this far apart.
+constexpr platform::Rect kBugArea{-3.25f, -4.6f, 6.5f, 8.9f};
+constexpr float kBugSpacing = 1.25f;
+// The tweezers catch along their lower half, from just above the finger to the tips, so a bug
+// under the finger is caught as well as one at the tips.
+constexpr float kCatchRadius = 0.8f;
+constexpr Vector2 kCatchFromTips{-kTipsX / 2, 0};
 
 constexpr int kGardenOrder = -100, kBinOrder = 3, kTweezersOrder = 11, kClockOrder = 20,
               kHintOrder = 30;
@@ -92,10 +101,10 @@ struct SpawnerSpec {
   bool left, down;
 };
 // Yellow bugs along a row at the top, green ones in the two bands beside the bin, red ones
-// walking in from the right.
+// walking in from the right edge.
 constexpr SpawnerSpec kSpawners[] = {
     {"TopSpawner", "Yellow", "Idle", {0, 3.0f, 0}, 3.1f, 0.7f, 4.5f, 180, 3, false, false},
-    {"SideSpawner", "Red", "Walk", {4.6f, 0, 0}, 1.6f, 1.0f, 3.2f, 90, 1, true, false},
+    {"SideSpawner", "Red", "Walk", {3.2f, 0, 0}, 1.6f, 1.0f, 3.2f, 90, 1, true, false},
     {"BottomSpawner", "Green", "Idle", {0, -3.0f, 0}, 0, 0.9f, 5.0f, 0, 2, false, true},
 };
 
@@ -129,6 +138,8 @@ void BuildCatching(platform::Scene& /*scene*/) {
     spawner->down = s.down;
     spawner->controller = owner;
     spawner->holder = bugs->transform();
+    spawner->area = kBugArea;
+    spawner->spacing = kBugSpacing;
     game->movingBug.emplace_back(spawner);
   }
 
@@ -155,7 +166,8 @@ void BuildCatching(platform::Scene& /*scene*/) {
   point->SetTag(CatchingController::kCatchTag);
   point->transform()->SetLocalPosition({kTipsX, 0, 0});
   auto* tips = point->AddComponent<platform::CircleCollider2D>();
-  tips->SetRadius(0.35f);
+  tips->SetRadius(kCatchRadius);
+  tips->SetOffset(kCatchFromTips);
   tips->SetIsTrigger(true);
   tips->SetEnabled(false);
   auto* carried = point->AddComponent<platform::SkeletonAnimation>();

@@ -3,7 +3,10 @@
 // beside the bin, a side one (`left`) at its own X and a random height, pushing them left.
 #pragma once
 
+#include <vector>
+
 #include "platform/core/component.h"
+#include "platform/core/math.h"
 #include "platform/core/prefab.h"
 #include "platform/core/routine.h"
 
@@ -29,6 +32,11 @@ class SpawnBug : public platform::Component {
   platform::Ref<CatchingController> controller;
   // The bugs are made under this object of the game's scene, so they go with it.
   platform::Ref<platform::Transform> holder;
+  // Where bug centres may be, so a whole bug shows (empty: anywhere). A place drawn outside it,
+  // or on top of a bug already there, is drawn again a few times; a walking bug stops at its edge.
+  platform::Rect area;
+  // The least distance between a new bug's centre and any other bug's under `holder`.
+  float spacing = 0;
 
   // The first group after 0.5 s, then one every `repeat` seconds. Starting again restarts the
   // rhythm instead of adding a second one.
@@ -43,6 +51,12 @@ class SpawnBug : public platform::Component {
   platform::Routine Rhythm();
   platform::Routine Group();
   platform::Routine Delayed();
+  void FixedUpdate() override;
+  // One place by the rules' draws (in their order), and how far it is from the nearest bug.
+  platform::Vector3 Draw() const;
+  float Clearance(platform::Vector3 place) const;
+  bool Inside(platform::Vector3 place) const;
+  std::vector<platform::Ref<platform::GameObject>> walkers_;
   platform::RoutineHandle rhythm_;
 };
 
