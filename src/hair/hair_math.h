@@ -2,6 +2,7 @@
 // nearly parallel segments read as exactly 0 or 180 degrees instead of float noise.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -28,6 +29,19 @@ inline platform::Vector2 Project(platform::Vector2 a, platform::Vector2 b) {
   if (bb < static_cast<double>(std::numeric_limits<float>::min())) return {0.0f, 0.0f};
   const double s = (static_cast<double>(a.x) * b.x + static_cast<double>(a.y) * b.y) / bb;
   return {static_cast<float>(b.x * s), static_cast<float>(b.y * s)};
+}
+
+// The joint limit: the part of a turn by `a` degrees that keeps a node whose local angle is `z`
+// (in [0, 360)) within +-maxRotateAngle of straight on the side it turns; a node already beyond
+// the limit on that side is brought back to it.
+inline float LimitTurn(float z, float a, float maxRotateAngle) {
+  const float L = maxRotateAngle;
+  if (a > 0.0f) {
+    const float limit = z > 180.0f ? 360.0f - z + L : L - z;
+    return std::min(a, limit);
+  }
+  const float limit = z > 180.0f ? 360.0f - z - L : -L - z;
+  return std::max(a, limit);
 }
 
 // Sine of an angle in degrees, with the same pi the strand tuning was made with.

@@ -65,8 +65,7 @@ HairStrandPieces BuildHairStrand(GameObject& strand, const StrandTemplate& tmpl,
   pieces.strand->Build(rootObj->transform(), nodes, {0, -tmpl.segmentLength});
   for (int i = 0; i < n; ++i) {
     pieces.hairNodeList[static_cast<size_t>(i)]->JoinStrand(pieces.strand, i);
-    pieces.simulators[static_cast<size_t>(i)]->strand = pieces.strand;
-    pieces.simulators[static_cast<size_t>(i)]->strandIndex = i;
+    pieces.simulators[static_cast<size_t>(i)]->JoinStrand(pieces.strand, i);
   }
   return pieces;
 }

@@ -3,6 +3,8 @@
 // can step every node from its own data) and the field only points there.
 #pragma once
 
+#include "platform/core/math.h"
+
 namespace salon {
 
 template <class T>
@@ -38,6 +40,30 @@ class NodeField {
   T& ref() { return at_ ? *at_ : own_; }
   T own_{};
   T* at_ = nullptr;
+};
+
+// A 2D field whose x and y read and write like plain floats, so `field.x` still works.
+template <>
+class NodeField<platform::Vector2> {
+ public:
+  NodeField() = default;
+  NodeField(const NodeField&) = delete;
+  NodeField& operator=(const NodeField&) = delete;
+
+  operator platform::Vector2() const { return {x, y}; }  // NOLINT(google-explicit-constructor)
+  platform::Vector2 get() const { return {x, y}; }
+  NodeField& operator=(platform::Vector2 v) {
+    x = v.x;
+    y = v.y;
+    return *this;
+  }
+  void Bind(platform::Vector2* storage) {
+    x.Bind(&storage->x);
+    y.Bind(&storage->y);
+  }
+
+  NodeField<float> x{0.0f};
+  NodeField<float> y{0.0f};
 };
 
 }  // namespace salon

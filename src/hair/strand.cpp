@@ -61,7 +61,7 @@ void Strand::Build(platform::Transform* frame, const std::vector<platform::Trans
   offset_.assign(n, Vector2::zero());
   half_.assign(n, Vector2{1, 0});
   turn_.assign(n, Vector2{1, 0});
-  for (auto* flags : {&onTurn_, &physic_, &enabled_, &stale_}) {
+  for (auto* flags : {&onTurn_, &physic_, &enabled_, &stale_, &touched_}) {
     *flags = std::make_unique<bool[]>(n);
     for (size_t i = 0; i < n; ++i) (*flags)[i] = false;
   }
@@ -74,6 +74,11 @@ void Strand::Build(platform::Transform* frame, const std::vector<platform::Trans
   timer2_.assign(n, 1.0f);
   gain_.assign(n, 0.0f);
   ask_.assign(n, 0.0f);
+  for (auto* v : {&projection_, &rotation_, &parentProjection_, &beforeDrag_, &dragParent_})
+    v->assign(n, Vector2::zero());
+  for (auto* v : {&rotate_, &actualRotate_, &angleAtParent_, &angleAtTransform_, &turnAtChild_,
+                  &turnAtParent_, &forceRatio_, &hairLimit_})
+    v->assign(n, 0.0f);
   for (size_t i = 0; i < n; ++i) {
     angle_[i] = platform::mathf::Repeat360(nodes_[i]->LocalZAngle());
     const Vector3 p = nodes_[i]->localPosition();
@@ -100,6 +105,14 @@ Strand::NodeState Strand::StateOf(int i) {
   const auto k = static_cast<size_t>(i);
   return {&onTurn_[k], &initial_[k], &target_[k], &timer_[k], &timer1_[k],
           &timer2_[k], &physic_[k],  &gain_[k],   &ask_[k]};
+}
+
+Strand::DragState Strand::DragStateOf(int i) {
+  const auto k = static_cast<size_t>(i);
+  return {&projection_[k],    &rotation_[k],         &parentProjection_[k], &beforeDrag_[k],
+          &touched_[k],       &rotate_[k],           &actualRotate_[k],     &dragParent_[k],
+          &angleAtParent_[k], &angleAtTransform_[k], &turnAtChild_[k],      &turnAtParent_[k],
+          &forceRatio_[k],    &hairLimit_[k]};
 }
 
 void Strand::SetNodeEnabled(int i, bool on) {

@@ -48,6 +48,45 @@ class Strand {
   };
   NodeState StateOf(int i);
 
+  // Per-node working values of the drag solver, and each node's hair-mode joint limit (the
+  // HairNodePhysSimulator fields of the same names point here once its node joins the strand).
+  struct DragState {
+    platform::Vector2* projectionVector;
+    platform::Vector2* rotationVector;
+    platform::Vector2* parentProjectionVector;
+    platform::Vector2* beforeDragPos;
+    bool* isTouchedNode;
+    float* rotateAngle;
+    float* actualRotateAngle;
+    platform::Vector2* dragParentVector;
+    float* angleAtParent;
+    float* angleAtTransform;
+    float* rotateAngleAtChild;
+    float* rotateAngleAtParent;
+    float* forceRatio;
+    float* maxRotateAngle_HairMode;
+  };
+  DragState DragStateOf(int i);
+
+  // The drag solver over the strand's own arrays (strand_drag.cpp). The simulator chain is the
+  // node chain: node i's parent is i - 1 and its child i + 1; node 0 is the top of the chain and
+  // the last node has no child. One step with node `touched` under the finger: the node follows
+  // `dragVector`, the nodes above turn to let it (joints within `maxRotateAngle`), the nodes
+  // below trail back toward where they were.
+  void Drag(int touched, platform::Vector2 dragVector, float maxRotateAngle);
+  // The steps of a drag, one by one. Each keeps the limits and working values of the nodes it
+  // visits in the arrays above.
+  void DragRecordBefore(int touched);
+  void DragForceAtParent(int node, int parent, int child, platform::Vector2 dragVector,
+                         float maxRotateAngle);
+  int DragSpreadUp(int from, platform::Vector2 dragVector);
+  void DragSpreadDown(int from, platform::Vector2 parentMoveVector, float maxRotateAngle,
+                      bool isFromRoot);
+  void DragTrail(int touched, float maxRotateAngle);
+  // Turns node `node` by `degrees` kept within the joint limit, noting the turn made in
+  // `by`'s actualRotateAngle.
+  void TurnWithinLimit(int by, int node, float degrees, float maxRotateAngle);
+
   // Node i's component was switched on or off (object shown or hidden): a step covers the nodes
   // from the root down to the first one that is off.
   void SetNodeEnabled(int i, bool on);
@@ -134,6 +173,12 @@ class Strand {
   // The timed turn and the gravity motion, per node.
   std::unique_ptr<bool[]> onTurn_, physic_, enabled_, stale_;
   std::vector<float> initial_, target_, timer_, timer1_, timer2_, gain_, ask_;
+  // The drag solver's working values, per node.
+  std::vector<platform::Vector2> projection_, rotation_, parentProjection_, beforeDrag_,
+      dragParent_;
+  std::unique_ptr<bool[]> touched_;
+  std::vector<float> rotate_, actualRotate_, angleAtParent_, angleAtTransform_, turnAtChild_,
+      turnAtParent_, forceRatio_, hairLimit_;
   int activeCount_ = 0;
   int passDepth_ = 0;
   std::weak_ptr<StrandStepper*> stepper_;
