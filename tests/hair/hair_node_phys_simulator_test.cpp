@@ -8,6 +8,7 @@
 
 #include "hair/hair_node.h"
 #include "hair/hair_strand_builder.h"
+#include "hair/strand.h"
 #include "platform/core/engine.h"
 #include "support/test_runtime.h"
 
@@ -181,6 +182,40 @@ TEST_F(HairNodePhysSimulatorTest, TrailLagsBehindTheFinger) {
   // The top never moved and nothing above the finger is marked touched.
   EXPECT_EQ(s.simulators[0]->Position(), (Vector2{0, 3}));
   for (int i = 0; i < t; ++i) EXPECT_FALSE(s.simulators[i]->isTouchedNode) << i;
+}
+
+TEST_F(HairNodePhysSimulatorTest, AJoinedSimulatorsValuesAndLimitLiveInTheStrand) {
+  // A simulator on its own keeps its values; joining a strand hands them to the strand's arrays.
+  auto s = Strand();
+  GameObject* go = GameObject::Create("Lone");
+  auto* lone = go->AddComponent<HairNodePhysSimulator>();
+  lone->maxRotateAngle_HairMode = 12.0f;
+  lone->forceRatio = 0.5f;
+  lone->beforeDragPos = Vector2{1, 2};
+  lone->JoinStrand(s.simulators[3]->strand, 3);
+  const salon::Strand::DragState at = lone->strand->DragStateOf(3);
+  EXPECT_EQ(*at.maxRotateAngle_HairMode, 12.0f);
+  EXPECT_EQ(*at.forceRatio, 0.5f);
+  EXPECT_EQ(at.beforeDragPos->y, 2.0f);
+  // Both simulators of index 3 now read and write the same place.
+  s.simulators[3]->dragParentVector.x = 4.0f;
+  EXPECT_EQ(lone->dragParentVector.get().x, 4.0f);
+  go->SetActive(false);
+
+  // The walk up judges each joint by the hair-mode limit held in the strand: changing it on the
+  // simulators after the build changes the ratios the drag passes up.
+  std::vector<float> ratios[2];
+  const int t = 12;
+  for (int run = 0; run < 2; ++run) {
+    auto bent = Strand(Limits(30.0f, 40.0f));
+    for (size_t i = 1; i < bent.simulators.size(); ++i) {
+      bent.hairNodeList[i]->SetLocalAngle(i % 3 == 0 ? -4.0f : 3.0f);
+      bent.simulators[i]->maxRotateAngle_HairMode = run == 0 ? 30.0f : 15.0f;
+    }
+    bent.hairNodeList[t]->PullHairNode({0.05f, 0.01f}, true);
+    for (int i = 1; i < t; ++i) ratios[run].push_back(bent.simulators[i]->forceRatio);
+  }
+  EXPECT_NE(ratios[0], ratios[1]);
 }
 
 TEST_F(HairNodePhysSimulatorTest, TopOfTheChainIgnoresADrag) {
