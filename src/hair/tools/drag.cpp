@@ -1,10 +1,12 @@
 #include "hair/tools/drag.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "hair/hair_controller.h"
 #include "hair/hair_math.h"
 #include "hair/hair_node.h"
+#include "hair/strand.h"
 #include "hair/tools/reach.h"
 #include "platform/core/transform.h"
 
@@ -63,6 +65,29 @@ bool Grab(HairController& strand, const TouchFrame& touch, float radius, bool ah
 
 }  // namespace
 
+void LayAlongCombDown(HairController& strand, int heldNode, Vector2 drag) {
+  // Only a stroke heading down (within 45 degrees of straight down) lays the hair along it.
+  if (!(drag.y < 0.0f) || std::fabs(drag.x) > -drag.y) return;
+  if (strand.hairNodeList.empty() || !strand.hairNodeList[0]) return;
+  Strand* s = strand.hairNodeList[0]->strand.get();
+  const int q = std::min(ActiveNodeCount(strand), s ? s->size() : 0);
+  if (q <= 0 || heldNode < 0) return;
+  const float most = kCombLayDegreesPerUnit * drag.magnitude();
+  s->FollowFrame();
+  s->BeginPass();
+  // From the scalp down to the held node, each joint turns its segment towards the stroke until
+  // it lies within kCombLayWithinDegrees of it; the hair below swings along, so a lock combed
+  // from its tip comes down from the scalp.
+  for (int j = 0; j <= std::min(heldNode, q - 1); ++j) {
+    const float off = hairmath::SignedAngle(s->Position2(j + 1) - s->Position2(j), drag);
+    // Hair already running roughly along the comb is the drag solver's to shape.
+    if (std::fabs(off) <= kCombLayWithinDegrees) continue;
+    const float excess = off - std::copysign(kCombLayWithinDegrees, off);
+    s->Turn(j, std::clamp(excess, -most, most));
+  }
+  s->EndPass();
+}
+
 void Towel(HairController& strand, const TouchFrame& touch, const HairToolContext& tools) {
   if (!Grab(strand, touch, strand.towelRadius, false)) return;
   tools.WashLesson(4);
@@ -79,6 +104,7 @@ void Comb(HairController& strand, const TouchFrame& touch, const HairToolContext
   tools.React(HairReaction::Comb);
   tools.PlaySound();
   PullNode(strand, strand.touchNodeIndex, touch.drag, true);
+  LayAlongCombDown(strand, strand.touchNodeIndex, touch.drag);
 }
 
 void Brush(HairController& strand, const TouchFrame& touch, const HairToolContext& tools) {
