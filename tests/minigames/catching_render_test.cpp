@@ -33,7 +33,10 @@ TEST_F(CatchingFixture, MidPlayAndAWin) {
       600));
   const platform::Ref<GameObject> target(red);
   Press();
-  SteerTipsTo([&] { return target ? target->transform()->position() : Vector3{}; });
+  // Up the middle first, between the green bugs, so the tweezers meet no other bug on the way.
+  SteerFingerTo([] { return Vector3{0, 0, 0}; });
+  ASSERT_FALSE(Point()->loaded());
+  SteerFingerTo([&] { return target ? target->transform()->position() : Vector3{}; });
   ASSERT_TRUE(Point()->loaded());
   ASSERT_EQ(Point()->carriedSkin(), "Red");
   SteerTipsTo([] { return Vector3{0.6f, 0.4f, 0}; });

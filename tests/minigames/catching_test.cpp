@@ -43,13 +43,19 @@ TEST_F(CatchingFixture, BugsCaughtAndBinnedByFingerDragsWin) {
     EXPECT_TRUE(Bin()->GetComponent<platform::BoxCollider2D>()->enabled()) << "the bin opens";
     Vector3 last = bug->transform()->position();
     SteerTipsTo([&] { return watched ? (last = watched->transform()->position()) : last; });
-    ASSERT_TRUE(Point()->loaded()) << "the tips hold a bug";
+    EXPECT_FALSE(watched) << "the bug went into the tweezers";
     const std::string skin = Point()->carriedSkin();
     EXPECT_EQ(
         Follow()->CacthPoint->GetComponent<platform::SkeletonAnimation>()->skeleton()->skin()->name,
         skin)
         << "the carried bug shows in its colour";
-    SteerTipsTo([this] { return BinOpening(); });
+    if (Point()->loaded()) {
+      EXPECT_EQ(Score()->score, n - 1);
+      SteerTipsTo([this] { return BinOpening(); });
+    } else {
+      // Caught beside the bin with the tips already over its opening: it went straight in.
+      EXPECT_EQ(Score()->score, n);
+    }
     EXPECT_FALSE(Point()->loaded()) << "dropped into the bin";
     EXPECT_EQ(Score()->score, n);
     EXPECT_EQ(Score()->scoreText->text, CatchingScore::ScoreText(n, 10));
@@ -357,7 +363,8 @@ TEST_F(CatchingFixture, SpawnersPlaceTheirBugsInTheirRowsBandsAndFromTheSide) {
         for (GameObject* other : Bugs(true)) {
           if (other == bug || born.count(other) == 0) continue;
           const Vector3 d = other->transform()->position() - at;
-          EXPECT_GT(std::hypot(d.x, d.y), 1.0f) << bug->name() << " starts on another bug";
+          EXPECT_GT(std::hypot(d.x, d.y), 1.0f)
+              << bug->name() << " starts on another bug at frame " << f;
         }
       }
       latest[bug] = at;
@@ -391,10 +398,28 @@ TEST_F(CatchingFixture, SpawnersPlaceTheirBugsInTheirRowsBandsAndFromTheSide) {
     EXPECT_LT(latest[bug].x, born[bug].x - 1.0f) << "pushed to the left";
     EXPECT_NEAR(latest[bug].y, born[bug].y, 1e-3f);
   }
-  // Groups of three, one and two, every 4.5, 3.2 and 5 seconds from 0.5 s on.
-  EXPECT_EQ(seen["BugYellow(Clone)"].size(), 9u);
+  // Groups of three, one and two, every 5.5, 3.2 and 5 seconds from 0.5 s on (the third
+  // yellow group has dropped one bug by 12 s).
+  EXPECT_EQ(seen["BugYellow(Clone)"].size(), 7u);
   EXPECT_EQ(seen["BugRed(Clone)"].size(), 4u);
   EXPECT_EQ(seen["BugGreen(Clone)"].size(), 6u);
+}
+
+// However long bugs stay, one pushed from the side stops at the edge, all of it still showing.
+TEST_F(CatchingFixture, ASideBugStopsAtTheEdgeOfTheGarden) {
+  CatchingController* game =
+      Enter(true, [](CatchingController& g) { g.config.BugAppearTime = 30; });
+  ASSERT_NE(game, nullptr);
+  const float halfWidth = Camera()->orthographicSize * 1080.0f / 1920.0f;
+  rt.RunSeconds(12);
+  int stopped = 0;
+  for (GameObject* bug : Bugs(false)) {
+    if (bug->name() != "BugRed(Clone)") continue;
+    const platform::Rect drawn = bug->GetComponent<platform::SkeletonAnimation>()->WorldBounds();
+    EXPECT_GE(drawn.xMin(), -halfWidth);
+    if (bug->GetComponent<platform::Rigidbody2D>()->velocity().x == 0) ++stopped;
+  }
+  EXPECT_GE(stopped, 1) << "the first ones walked to the edge and stay there";
 }
 
 // A child puts the finger on the bug: under the finger, a little beside it, or at the tips.

@@ -52,7 +52,7 @@ constexpr float kBugRadius = 0.5f;
 constexpr float kBugMass = 3.5f;
 // Where bug centres may be: a whole bug shows on the screen (x within about +-3.94), under the
 // score board and above the resting tweezers. Bugs start at least this far apart.
-constexpr platform::Rect kBugArea{-3.25f, -4.6f, 6.5f, 8.9f};
+constexpr platform::Rect kBugArea{-3.05f, -4.6f, 6.1f, 8.9f};
 constexpr float kBugSpacing = 1.25f;
 // The tweezers catch along their lower half, from just above the finger to the tips, so a bug
 // under the finger is caught as well as one at the tips.
@@ -100,11 +100,12 @@ struct SpawnerSpec {
   int num;
   bool left, down;
 };
-// Yellow bugs along a row at the top, green ones in the two bands beside the bin, red ones
+// Yellow bugs along a row at the top (a group once the last has begun to go, so three fit
+// apart), green ones in the two bands beside the bin, red ones
 // walking in from the right edge.
 constexpr SpawnerSpec kSpawners[] = {
-    {"TopSpawner", "Yellow", "Idle", {0, 3.0f, 0}, 3.1f, 0.7f, 4.5f, 180, 3, false, false},
-    {"SideSpawner", "Red", "Walk", {3.2f, 0, 0}, 1.6f, 1.0f, 3.2f, 90, 1, true, false},
+    {"TopSpawner", "Yellow", "Idle", {0, 3.0f, 0}, 3.1f, 0.7f, 5.5f, 180, 3, false, false},
+    {"SideSpawner", "Red", "Walk", {3.0f, 0, 0}, 1.6f, 1.0f, 3.2f, 90, 1, true, false},
     {"BottomSpawner", "Green", "Idle", {0, -3.0f, 0}, 0, 0.9f, 5.0f, 0, 2, false, true},
 };
 

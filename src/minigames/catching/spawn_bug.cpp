@@ -93,11 +93,12 @@ float SpawnBug::Clearance(Vector3 place) const {
 
 platform::Routine SpawnBug::Group() {
   for (int i = 0; i < num; ++i) {
-    // A place inside the area and clear of the other bugs; failing that, the clearest inside.
+    // A place inside the area and well clear of the other bugs (twice the spacing, so a row
+    // keeps room for the group's next bug); failing that, the clearest inside.
     Vector3 place = Draw();
     bool placeInside = Inside(place);
     float placeClear = Clearance(place);
-    for (int t = 1; t < kPlaceTries && (!placeInside || placeClear < spacing); ++t) {
+    for (int t = 1; t < kPlaceTries && (!placeInside || placeClear < 2 * spacing); ++t) {
       const Vector3 next = Draw();
       const bool nextInside = Inside(next);
       const float nextClear = Clearance(next);

@@ -30,6 +30,8 @@ class Trash : public platform::Component {
 
   void Update() override;
   void OnTriggerEnter2D(platform::Collider2D* other) override;
+  // Tips that caught a bug while already over the open bin drop it there too (no new entry).
+  void OnTriggerStay2D(platform::Collider2D* other) override { OnTriggerEnter2D(other); }
 
   // The icon entry of `sp` for a skin; -1 for none.
   static int IconIndex(const std::string& skin);
