@@ -28,6 +28,7 @@ GameObject* GameObject::Create(const std::string& name, Transform* parent) {
   t->gameObject_ = go;
   t->transform_ = t.get();
   go->components_.push_back(std::move(t));
+  Runtime::NoteLayoutChange();
   Scene* scene = parent ? parent->gameObject()->scene() : rt->scenes().sceneForNewObjects();
   scene->Adopt(std::move(owned));
   if (parent) {
@@ -45,6 +46,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
   raw->gameObject_ = this;
   raw->transform_ = transform_;
   components_.push_back(std::move(c));
+  Runtime::NoteLayoutChange();
   if (Runtime* rt = Runtime::Current()) rt->RegisterComponent(raw);
   if (activeInHierarchy_) {
     raw->awoken_ = true;
@@ -59,6 +61,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  Runtime::NoteLayoutChange();
   Transform* p = transform_->parent();
   UpdateActiveInHierarchy(p ? p->gameObject()->activeInHierarchy() : true);
 }
@@ -161,6 +164,7 @@ bool Component::CompareTag(const std::string& tag) const {
 void Component::SetEnabled(bool on) {
   if (!IsBehaviour() || enabled_ == on) return;
   enabled_ = on;
+  Runtime::NoteLayoutChange();
   if (!gameObject_ || !gameObject_->activeInHierarchy()) return;
   if (on && !enableCalled_) {
     if (!awoken_) {
@@ -203,6 +207,7 @@ Transform::~Transform() {
 
 void Transform::DetachFromParent() {
   if (!parent_) return;
+  Runtime::NoteLayoutChange();
   auto& v = parent_->children_;
   std::erase(v, this);
   parent_ = nullptr;
@@ -238,6 +243,7 @@ void Transform::RecomputeWorld() const {
 }
 
 void Transform::SetLocalPosition(Vector3 p) {
+  if (layoutWatched_ && !(p == localPosition_)) Runtime::NoteLayoutChange();
   localPosition_ = p;
   MarkDirty();
 }
@@ -261,6 +267,7 @@ Vector3 DivScale(Vector3 v, Vector3 s) {
 }  // namespace
 
 void Transform::SetPosition(Vector3 p) {
+  if (layoutWatched_) Runtime::NoteLayoutChange();
   if (parent_) {
     parent_->UpdateWorld();
     localPosition_ = DivScale(parent_->worldRotation_.Inverse() * (p - parent_->worldPosition_),
@@ -344,6 +351,7 @@ int Transform::GetSiblingIndex() const {
 void Transform::SetSiblingIndex(int index) {
   if (!parent_) return;
   auto& v = parent_->children_;
+  Runtime::NoteLayoutChange();
   std::erase(v, this);
   index = std::clamp(index, 0, static_cast<int>(v.size()));
   v.insert(v.begin() + index, this);
@@ -367,6 +375,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   }
   Vector3 wp = position(), ws = lossyScale();
   Quaternion wr = rotation();
+  Runtime::NoteLayoutChange();
   DetachFromParent();
   if (newParent) {
     parent_ = newParent;

@@ -166,6 +166,8 @@ void CollectPostOrder(GameObject* go, std::vector<GameObject*>& out) {
 
 void Runtime::QueueDestroy(Object* obj) {
   if (obj->IsDestroyRequested()) return;
+  // A component asked to go is no longer found, so the layout may change at once.
+  ++layoutGeneration_;
   if (auto* go = dynamic_cast<GameObject*>(obj)) {
     MarkSubtree(go);
   } else if (auto* c = dynamic_cast<Component*>(obj)) {
@@ -193,6 +195,7 @@ void Runtime::ProcessDestroyQueue() {
 
 void Runtime::DestroyNow(Object* obj) {
   if (!obj) return;
+  ++layoutGeneration_;
   // The object may have been destroyed already by its parent in this batch.
   std::erase(destroyQueue_, obj);
   if (auto* go = dynamic_cast<GameObject*>(obj)) {

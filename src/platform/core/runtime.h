@@ -84,6 +84,14 @@ class Runtime {
   bool applicationPaused() const { return applicationPaused_; }
   Event<bool> applicationPause;
 
+  // Counts the changes that can move or resize an interface rectangle: objects created,
+  // destroyed, (de)activated, re-parented or re-ordered, components added or switched, and the
+  // rectangle and position changes the UI reports. The UI lays out again only when it moved.
+  std::uint64_t layoutGeneration() const { return layoutGeneration_; }
+  static void NoteLayoutChange() {
+    if (Runtime* rt = Current()) ++rt->layoutGeneration_;
+  }
+
   void RequestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
 
@@ -131,6 +139,7 @@ class Runtime {
   std::vector<std::shared_ptr<RoutineState>> routines_;
   std::vector<std::shared_ptr<RoutineState>> routineScratch_;
   std::vector<Object*> destroyQueue_;
+  std::uint64_t layoutGeneration_ = 0;
   bool quitRequested_ = false;
   bool applicationPaused_ = false;
   bool shuttingDown_ = false;

@@ -65,6 +65,10 @@ class Transform : public Component {
   Vector3 InverseTransformPoint(Vector3 world) const;
   Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }
 
+  // From now on a change of the local position counts as a layout change (the UI asks this for
+  // the objects it places, so that a position set directly is taken over on the next pass).
+  void WatchForLayout() { layoutWatched_ = true; }
+
   Transform* parent() const { return parent_; }
   // Keeps the world position, rotation and scale unless told otherwise.
   void SetParent(Transform* newParent, bool worldPositionStays = true);
@@ -101,6 +105,7 @@ class Transform : public Component {
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
 
+  bool layoutWatched_ = false;
   mutable bool dirty_ = true;
   mutable Vector3 worldPosition_;
   mutable Quaternion worldRotation_;

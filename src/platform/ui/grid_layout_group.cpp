@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "platform/core/game_object.h"
+#include "platform/core/runtime.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_system.h"
 
 namespace platform {
 
@@ -28,6 +30,32 @@ int CeilDiv(int a, int b) {
 
 void GridLayoutGroup::Awake() {
   RectTransform::Of(gameObject());
+}
+
+void GridLayoutGroup::OnEnable() {
+  if (Runtime* rt = Runtime::Current()) UISystem::Install(*rt)->RegisterLayoutGroup(this);
+}
+
+void GridLayoutGroup::OnDisable() {
+  if (UISystem* ui = UISystem::current()) ui->UnregisterLayoutGroup(this);
+}
+
+void GridLayoutGroup::OnDestroy() {
+  if (UISystem* ui = UISystem::current()) ui->UnregisterLayoutGroup(this);
+}
+
+GridLayoutGroup::FieldValues GridLayoutGroup::Fields() const {
+  FieldValues v;
+  v.padding[0] = padding.left, v.padding[1] = padding.right;
+  v.padding[2] = padding.top, v.padding[3] = padding.bottom;
+  v.cellSize = cellSize;
+  v.spacing = spacing;
+  v.startCorner = static_cast<int>(startCorner);
+  v.startAxis = static_cast<int>(startAxis);
+  v.childAlignment = static_cast<int>(childAlignment);
+  v.constraint = static_cast<int>(constraint);
+  v.constraintCount = constraintCount;
+  return v;
 }
 
 void GridLayoutGroup::CellCounts(int n, int& columns, int& rows) const {
@@ -76,6 +104,7 @@ Vector2 GridLayoutGroup::PreferredSize() const {
 }
 
 void GridLayoutGroup::Apply() {
+  applied_ = Fields();
   RectTransform* self = RectTransform::Of(gameObject());
   const auto children = LayoutChildren(transform());
   const int n = static_cast<int>(children.size());
@@ -117,7 +146,21 @@ void GridLayoutGroup::Apply() {
   }
 }
 
+void ContentSizeFitter::OnEnable() {
+  if (Runtime* rt = Runtime::Current()) UISystem::Install(*rt)->RegisterLayoutGroup(this);
+}
+
+void ContentSizeFitter::OnDisable() {
+  if (UISystem* ui = UISystem::current()) ui->UnregisterLayoutGroup(this);
+}
+
+void ContentSizeFitter::OnDestroy() {
+  if (UISystem* ui = UISystem::current()) ui->UnregisterLayoutGroup(this);
+}
+
 void ContentSizeFitter::Apply() {
+  appliedHorizontal_ = horizontalFit;
+  appliedVertical_ = verticalFit;
   auto* grid = GetComponent<GridLayoutGroup>();
   if (!grid) return;
   RectTransform* rt = RectTransform::Of(gameObject());

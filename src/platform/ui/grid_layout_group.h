@@ -37,8 +37,24 @@ class GridLayoutGroup : public Component, public PointerHandlerMask {
   // The size the grid needs for its active children (padding included).
   Vector2 PreferredSize() const;
   void Apply();
+  // True when a field was changed since the last Apply (they are plain fields, so the UI
+  // system asks before it skips a layout pass).
+  bool FieldsChanged() const { return !(Fields() == applied_); }
 
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  struct FieldValues {
+    float padding[4] = {};
+    Vector2 cellSize, spacing;
+    int startCorner = -1, startAxis = 0, childAlignment = 0, constraint = 0, constraintCount = 0;
+    bool operator==(const FieldValues&) const = default;
+  };
+  FieldValues Fields() const;
+  FieldValues applied_;
 };
 
 // Sizes its object to the preferred size of its layout group along the chosen axes (the
@@ -51,6 +67,17 @@ class ContentSizeFitter : public Component, public PointerHandlerMask {
 
   unsigned HandledPointerEvents() const override { return 0; }
   void Apply();
+  bool FieldsChanged() const {
+    return horizontalFit != appliedHorizontal_ || verticalFit != appliedVertical_;
+  }
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  FitMode appliedHorizontal_ = FitMode::Unconstrained;
+  FitMode appliedVertical_ = FitMode::Unconstrained;
 };
 
 // Clips everything below it to its rectangle, for drawing and for the pointer.

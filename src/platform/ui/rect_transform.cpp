@@ -1,9 +1,23 @@
 #include "platform/ui/rect_transform.h"
 
 #include "platform/core/game_object.h"
+#include "platform/core/runtime.h"
 #include "platform/ui/canvas.h"
 
 namespace platform {
+
+namespace {
+
+// Setters report only real changes: layout groups set the same values on every pass, and an
+// idle interface must not look changed.
+template <class T>
+void Assign(T& field, T value) {
+  if (field == value) return;
+  field = value;
+  Runtime::NoteLayoutChange();
+}
+
+}  // namespace
 
 RectTransform* RectTransform::Of(GameObject* go) {
   if (!go) return nullptr;
@@ -45,6 +59,7 @@ Vector2 RectTransform::AnchorReference(const Rect& p) const {
 void RectTransform::Absorb() const {
   const Vector3 lp = transform()->localPosition();
   if (hasWritten_ && lp.x == written_.x && lp.y == written_.y) return;
+  transform()->WatchForLayout();
   anchoredPosition_ = Vector2{lp.x, lp.y} - AnchorReference(parentRect());
   written_ = {lp.x, lp.y};
   hasWritten_ = true;
@@ -53,6 +68,7 @@ void RectTransform::Absorb() const {
 void RectTransform::Apply() const {
   const Vector2 want = AnchorReference(parentRect()) + anchoredPosition_;
   const Vector3 lp = transform()->localPosition();
+  transform()->WatchForLayout();
   if (lp.x != want.x || lp.y != want.y) transform()->SetLocalPosition({want.x, want.y, lp.z});
   written_ = want;
   hasWritten_ = true;
@@ -65,37 +81,37 @@ Vector2 RectTransform::anchoredPosition() const {
 
 void RectTransform::SetAnchoredPosition(Vector2 v) {
   Absorb();
-  anchoredPosition_ = v;
+  Assign(anchoredPosition_, v);
   Apply();
 }
 
 void RectTransform::SetAnchorMin(Vector2 v) {
   Absorb();
-  anchorMin_ = v;
+  Assign(anchorMin_, v);
   Apply();
 }
 
 void RectTransform::SetAnchorMax(Vector2 v) {
   Absorb();
-  anchorMax_ = v;
+  Assign(anchorMax_, v);
   Apply();
 }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
   Absorb();
-  anchorMin_ = min;
-  anchorMax_ = max;
+  Assign(anchorMin_, min);
+  Assign(anchorMax_, max);
   Apply();
 }
 
 void RectTransform::SetPivot(Vector2 v) {
   Absorb();
-  pivot_ = v;
+  Assign(pivot_, v);
   Apply();
 }
 
 void RectTransform::SetSizeDelta(Vector2 v) {
-  sizeDelta_ = v;
+  Assign(sizeDelta_, v);
 }
 
 Vector2 RectTransform::offsetMin() const {
@@ -112,30 +128,30 @@ Vector2 RectTransform::offsetMax() const {
 // offsetMax = ap + sd * (1 - pivot).
 void RectTransform::SetOffsetMin(Vector2 v) {
   const Vector2 hi = offsetMax();
-  sizeDelta_ = hi - v;
+  Assign(sizeDelta_, hi - v);
   SetAnchoredPosition({v.x + sizeDelta_.x * pivot_.x, v.y + sizeDelta_.y * pivot_.y});
 }
 
 void RectTransform::SetOffsetMax(Vector2 v) {
   const Vector2 lo = offsetMin();
-  sizeDelta_ = v - lo;
+  Assign(sizeDelta_, v - lo);
   SetAnchoredPosition({lo.x + sizeDelta_.x * pivot_.x, lo.y + sizeDelta_.y * pivot_.y});
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
   const Rect p = parentRect();
   if (axis == Axis::Horizontal)
-    sizeDelta_.x = size - p.width * (anchorMax_.x - anchorMin_.x);
+    Assign(sizeDelta_.x, size - p.width * (anchorMax_.x - anchorMin_.x));
   else
-    sizeDelta_.y = size - p.height * (anchorMax_.y - anchorMin_.y);
+    Assign(sizeDelta_.y, size - p.height * (anchorMax_.y - anchorMin_.y));
 }
 
 void RectTransform::Stretch() {
   Absorb();
-  anchorMin_ = {0, 0};
-  anchorMax_ = {1, 1};
-  sizeDelta_ = {0, 0};
-  anchoredPosition_ = {0, 0};
+  Assign(anchorMin_, Vector2{0, 0});
+  Assign(anchorMax_, Vector2{1, 1});
+  Assign(sizeDelta_, Vector2{0, 0});
+  Assign(anchoredPosition_, Vector2{0, 0});
   Apply();
 }
 

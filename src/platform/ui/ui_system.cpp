@@ -62,6 +62,26 @@ void UISystem::Unregister(Canvas* canvas) {
   std::erase(canvases_, canvas);
 }
 
+namespace {
+template <class T>
+void AddOnce(std::vector<T*>& list, T* item) {
+  if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
+}
+}  // namespace
+
+void UISystem::RegisterLayoutGroup(GridLayoutGroup* grid) {
+  AddOnce(grids_, grid);
+}
+void UISystem::UnregisterLayoutGroup(GridLayoutGroup* grid) {
+  std::erase(grids_, grid);
+}
+void UISystem::RegisterLayoutGroup(ContentSizeFitter* fitter) {
+  AddOnce(fitters_, fitter);
+}
+void UISystem::UnregisterLayoutGroup(ContentSizeFitter* fitter) {
+  std::erase(fitters_, fitter);
+}
+
 std::vector<Canvas*> UISystem::Layers() const {
   std::vector<Canvas*> layers;
   LayersInto(layers);
@@ -90,13 +110,32 @@ void UISystem::LayoutBranch(GameObject* go) {
   for (Transform* c : go->transform()->children()) LayoutBranch(c->gameObject());
 }
 
-void UISystem::UpdateLayout() {
+bool UISystem::LayoutChanged() {
   LayersInto(layoutLayers_);
+  roots_.clear();
   for (Canvas* c : layoutLayers_)
     if (c->isRootCanvas()) {
+      // Game code reads UI positions through the root's Transform, which follows the screen
+      // and the camera: it is placed even when the layout below it stands still.
       c->DriveRootTransform();
-      LayoutBranch(c->gameObject());
+      roots_.push_back({c, c->size()});
     }
+  bool changed = !laidOut_ || !runtime_ || runtime_->layoutGeneration() != laidOutGeneration_ ||
+                 roots_ != laidOutRoots_;
+  for (const GridLayoutGroup* g : grids_) changed = changed || g->FieldsChanged();
+  for (const ContentSizeFitter* f : fitters_) changed = changed || f->FieldsChanged();
+  return changed;
+}
+
+void UISystem::UpdateLayout() {
+  if (!LayoutChanged()) return;
+  // The generation is taken before the pass: what the pass itself moves (and what size-change
+  // handlers do) is looked at once more by the next pass, which then finds the layout settled.
+  laidOutGeneration_ = runtime_ ? runtime_->layoutGeneration() : 0;
+  laidOutRoots_.swap(roots_);
+  laidOut_ = true;
+  ++layoutPasses_;
+  for (const RootSize& r : laidOutRoots_) LayoutBranch(r.canvas->gameObject());
 }
 
 namespace {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/grid_layout_group.h"
 #include "platform/ui/ui_test_scene.h"
@@ -93,6 +96,101 @@ TEST(UISystemTest, DestroyedCanvasIsForgotten) {
   UISystem::current()->Draw(list, {1080, 1920});
   EXPECT_TRUE(list.vertices().empty());
   EXPECT_EQ(UISystem::current()->Raycast({540, 960}), nullptr);
+}
+
+// Three 100 x 100 cells in a row at the top-left of a 300 x 300 grid in the middle of the screen
+// (x 390..690, y 810..1110), and a picture hung from the canvas's top-left corner.
+struct LayoutFixture {
+  Canvas* canvas = ui_test::MakeCanvas();
+  RectTransform* gridRect = ui_test::MakeRect(canvas->transform(), "Grid", {}, {300, 300});
+  GridLayoutGroup* grid = gridRect->gameObject()->AddComponent<GridLayoutGroup>();
+  UIImage* cells[3] = {ui_test::MakeImage(gridRect->transform(), "Cell0", {}, {10, 10}),
+                       ui_test::MakeImage(gridRect->transform(), "Cell1", {}, {10, 10}),
+                       ui_test::MakeImage(gridRect->transform(), "Cell2", {}, {10, 10})};
+  RectTransform* corner =
+      ui_test::MakeImage(canvas->transform(), "Corner", {100, -100}, {100, 100})->rectTransform();
+  LayoutFixture() { corner->SetAnchors({0, 1}, {0, 1}); }
+};
+
+std::string HitName(Vector2 screen) {
+  GameObject* hit = UISystem::current()->Raycast(screen);
+  return hit ? hit->name() : "";
+}
+
+// Each change reaches the rectangles only through a layout pass; the raycast right after it,
+// in the same frame, must already find the new places.
+TEST(UISystemTest, AChangeBetweenTwoRaycastsIsSeenByTheSecond) {
+  struct Case {
+    const char* what;
+    std::function<void(LayoutFixture&)> change;
+    Vector2 point;
+    const char* before;
+    const char* after;
+  };
+  const Case cases[] = {
+      {"the grid's cell size",
+       [](LayoutFixture& f) {
+         f.grid->cellSize = {150, 150};
+       },
+       {640, 1000},
+       "",
+       "Cell1"},
+      {"a cell switched off",
+       [](LayoutFixture& f) { f.cells[0]->gameObject()->SetActive(false); },
+       {440, 1060},
+       "Cell0",
+       "Cell1"},
+      {"the order of the cells",
+       [](LayoutFixture& f) { f.cells[2]->transform()->SetSiblingIndex(0); },
+       {440, 1060},
+       "Cell0",
+       "Cell2"},
+      {"the grid's size",
+       [](LayoutFixture& f) {
+         f.gridRect->SetSizeDelta({400, 400});
+       },
+       {390, 1130},
+       "",
+       "Cell0"},
+      {"the canvas's scale",
+       [](LayoutFixture& f) {
+         f.canvas->screenMatchMode = Canvas::ScreenMatchMode::ConstantPixelSize;
+         f.canvas->constantScaleFactor = 2;
+       },
+       {250, 1700},
+       "",
+       "Corner"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestRuntime rt;
+    LayoutFixture f;
+    rt.RunFrames(1);
+    UISystem* ui = UISystem::current();
+    EXPECT_EQ(HitName(c.point), c.before);
+    const long long passes = ui->layoutPassCount();
+    EXPECT_EQ(HitName(c.point), c.before);
+    EXPECT_EQ(ui->layoutPassCount(), passes) << "nothing changed, so no new pass";
+    c.change(f);
+    EXPECT_EQ(HitName(c.point), c.after);
+    EXPECT_GT(ui->layoutPassCount(), passes);
+  }
+}
+
+TEST(UISystemTest, IdleFramesLayOutNothingAndAMoveLaysOutOnce) {
+  TestRuntime rt;
+  LayoutFixture f;
+  rt.RunFrames(2);
+  UISystem* ui = UISystem::current();
+  const long long idle = ui->layoutPassCount();
+  rt.RunFrames(10);
+  EXPECT_EQ(ui->layoutPassCount(), idle);
+  // A rectangle moving every frame (a tween) is laid out once a frame, not before each use.
+  for (int i = 1; i <= 10; ++i) {
+    f.corner->SetAnchoredPosition({100, -100.0f - static_cast<float>(i)});
+    rt.RunFrames(1);
+  }
+  EXPECT_EQ(ui->layoutPassCount(), idle + 10);
 }
 
 }  // namespace

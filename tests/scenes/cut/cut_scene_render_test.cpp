@@ -2,9 +2,12 @@
 // and kept as pictures for review.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "character/character_template.h"
 #include "hair/cut_piece.h"
 #include "platform/render/image.h"
+#include "platform/ui/ui_system.h"
 #include "scenes/cut/cut_scene_fixture.h"
 #include "support/headless_render.h"
 #include "support/pixel_probe.h"
@@ -169,6 +172,26 @@ TEST_F(CutSceneRenderTest, FirstVisitPointsAtTheThinningScissors) {
   EXPECT_GT(Distance(MeanAround(shot, {at.x, at.y}, 8), MeanAround(shot, {other.x, at.y}, 8)),
             0.2f);
   EXPECT_TRUE(platform::WritePng(ShotPath("cut_scene_tutorial.png"), shot));
+}
+
+// The interface is asked for its layout before each raycast and each draw; a frame where
+// nothing in it changed lays it out at most once (zero times when it stands still), and a
+// press still lands on the tool bar that the frames before put in place.
+TEST_F(CutSceneRenderTest, IdleFramesLayTheInterfaceOutAtMostOnce) {
+  HeadlessRender render(rt);
+  ASSERT_TRUE(render.ok()) << render.error();
+  ASSERT_NE(Open(true), nullptr);
+  rt.RunFrames(30);
+  platform::UISystem* ui = platform::UISystem::current();
+  ASSERT_NE(ui, nullptr);
+  constexpr int kFrames = 120;
+  const long long before = ui->layoutPassCount();
+  rt.RunFrames(kFrames);
+  const long long passes = ui->layoutPassCount() - before;
+  EXPECT_LE(passes, kFrames);
+  std::printf("layout passes over %d idle cut-scene frames: %lld\n", kFrames, passes);
+  OpenAndPick("Tool_Curl");
+  EXPECT_EQ(GlobalValue::CurrentPickedTool, ToolEnum::Tool_Curl);
 }
 
 }  // namespace
