@@ -8,11 +8,11 @@
 #include <string>
 
 #include "hair/hair_controller.h"
-#include "labs/hair_lab_scene.h"
 #include "hair/hair_node.h"
 #include "hair/simple_pool.h"
 #include "hair/touch_controller.h"
 #include "hair_lab_shots.h"
+#include "labs/hair_lab_scene.h"
 #include "platform/core/engine.h"
 #include "platform/render/image.h"
 #include "platform/render/particle_system.h"

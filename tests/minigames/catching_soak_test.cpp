@@ -61,27 +61,10 @@ TEST_F(CatchingFixture, TwoThousandFramesOfRandomTouchesThenLeaving) {
       Clock()->StartCount();
       if (random.Range(0, 3) > 0) Score()->score = game->config.BugNumber - random.Range(1, 3);
     }
-    if (game->isOver()) {
-      wins += game->win->activeSelf() ? 1 : 0;
-      rt.RunFrames(random.Range(1, 30));
-      game->ReplayMinigame();
-      platform::AdNetwork::Flush();
-      ++replays;
-      frames += 10;
-      rt.RunFrames(10);
-      continue;
-    }
+    if (SoakReplayIfDecided(*game, random, frames, replays, wins)) continue;
     const int action = random.Range(0, 20);
     if (action == 0) {
-      // The help, dismissed a little later (sometimes through its button).
-      game->OnIntro();
-      rt.RunFrames(random.Range(1, 20));
-      if (random.Range(0, 2) == 0)
-        Tap(rt.FindAny("HelpOk"));
-      else
-        game->OffIntro();
-      frames += 22;
-      ++helps;
+      SoakHelp(*game, random, frames, helps);
       continue;
     }
     // Press the tweezers most of the time, anywhere otherwise.

@@ -67,27 +67,10 @@ TEST_F(MiniGameFixture, CleaningTwoThousandFramesOfRandomTouchesThenLeaving) {
       game->Clock->Begin(random.Range(3, 12));
       if (random.Range(0, 3) > 0) CleaningPlayer::Score()->score = random.Range(32, 35);
     }
-    if (game->isOver()) {
-      wins += game->win->activeSelf() ? 1 : 0;
-      rt.RunFrames(random.Range(1, 30));
-      game->ReplayMinigame();
-      platform::AdNetwork::Flush();
-      ++replays;
-      frames += 10;
-      rt.RunFrames(10);
-      continue;
-    }
+    if (SoakReplayIfDecided(*game, random, frames, replays, wins)) continue;
     const int action = random.Range(0, 20);
     if (action == 0) {
-      // The help, dismissed a little later (sometimes while a finger is down).
-      game->OnIntro();
-      rt.RunFrames(random.Range(1, 20));
-      if (random.Range(0, 2) == 0)
-        Tap(rt.FindAny("HelpOk"));
-      else
-        game->OffIntro();
-      frames += 22;
-      ++helps;
+      SoakHelp(*game, random, frames, helps);
       continue;
     }
     // Press a tool (cleaning tools, the shelf tools) or anywhere on screen.

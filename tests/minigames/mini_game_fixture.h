@@ -16,8 +16,10 @@
 #include "minigames/memory/flip_card.h"
 #include "minigames/memory/matching_game_scene.h"
 #include "minigames/memory/memory_match_manager.h"
+#include "minigames/mini_game_controller.h"
 #include "minigames/puzzle/puzzle_scene.h"
 #include "platform/core/engine.h"
+#include "platform/core/random.h"
 #include "platform/services/ad_network.h"
 #include "platform/services/network.h"
 #include "platform/storage/settings_store.h"
@@ -113,6 +115,31 @@ class MiniGameFixture : public ::testing::Test {
     rt.RunFrames(1);
   }
   void Tap(platform::Button* button) { Tap(button->gameObject()); }
+  // Two steps the random-play soaks of the games share, each counting what it did. Once the game
+  // is decided: counts a win, waits a moment and tries again (true when it acted).
+  bool SoakReplayIfDecided(MiniGameController& game, platform::RandomSource& random, int& frames,
+                           int& replays, int& wins) {
+    if (!game.isOver()) return false;
+    wins += game.win->activeSelf() ? 1 : 0;
+    rt.RunFrames(random.Range(1, 30));
+    game.ReplayMinigame();
+    platform::AdNetwork::Flush();
+    ++replays;
+    frames += 10;
+    rt.RunFrames(10);
+    return true;
+  }
+  // The help, opened and dismissed a little later, through its button or in code.
+  void SoakHelp(MiniGameController& game, platform::RandomSource& random, int& frames, int& helps) {
+    game.OnIntro();
+    rt.RunFrames(random.Range(1, 20));
+    if (random.Range(0, 2) == 0)
+      Tap(rt.FindAny("HelpOk"));
+    else
+      game.OffIntro();
+    frames += 22;
+    ++helps;
+  }
   // A tap on a card as the game's camera shows it.
   void TapCard(GameObject* card) {
     const Vector3 s = Game()->memoryCamera->WorldToScreenPoint(card->transform()->position());
