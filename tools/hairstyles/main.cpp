@@ -4,6 +4,8 @@
 // build never needs this tool; run it again after changing a template or a look.
 //
 //   hairstyles [--content DIR] [--out DIR] [--only charN]
+#include "common/character_tool_args.h"
+
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -46,26 +48,12 @@ bool MakeOne(const std::string& id) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string content = SALON_CONTENT_DIR;
-  std::string out = std::string(SALON_SOURCE_DIR) + "/content/records/CharaterData";
-  std::string only;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if ((a == "--content" || a == "--out" || a == "--only") && i + 1 < argc) {
-      (a == "--content" ? content : a == "--out" ? out : only) = argv[++i];
-    } else {
-      std::fprintf(stderr, "usage: hairstyles [--content DIR] [--out DIR] [--only charN]\n");
-      return 2;
-    }
-  }
-  std::filesystem::create_directories(out);
-  platform::DataFolder::Set(out);
-  platform::Resources::SetRoot(content);
-  int failed = 0;
-  for (int n = 1; n <= 9; ++n) {
-    const std::string id = "char" + std::to_string(n);
-    if (!only.empty() && id != only) continue;
-    if (!MakeOne(id)) ++failed;
-  }
+  CharacterToolArgs args{SALON_CONTENT_DIR,
+                         std::string(SALON_SOURCE_DIR) + "/content/records/CharaterData", ""};
+  if (!ReadCharacterToolArgs(argc, argv, "hairstyles", args)) return 2;
+  std::filesystem::create_directories(args.out);
+  platform::DataFolder::Set(args.out);
+  platform::Resources::SetRoot(args.content);
+  const int failed = ForEachCharacter(args.only, [](const std::string& id) { return MakeOne(id); });
   return failed == 0 ? 0 : 1;
 }

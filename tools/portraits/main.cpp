@@ -7,6 +7,8 @@
 // a character, a default hairstyle or the hair drawing.
 //
 //   portraits [--content DIR] [--out DIR] [--only charN]
+#include "common/character_tool_args.h"
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -147,18 +149,10 @@ bool MakeOne(const std::string& id, const std::filesystem::path& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string content = SALON_CONTENT_DIR;
-  std::string out = std::string(SALON_SOURCE_DIR) + "/content/characters/portraits";
-  std::string only;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if ((a == "--content" || a == "--out" || a == "--only") && i + 1 < argc) {
-      (a == "--content" ? content : a == "--out" ? out : only) = argv[++i];
-    } else {
-      std::fprintf(stderr, "usage: portraits [--content DIR] [--out DIR] [--only charN]\n");
-      return 2;
-    }
-  }
+  CharacterToolArgs args{SALON_CONTENT_DIR,
+                         std::string(SALON_SOURCE_DIR) + "/content/characters/portraits", ""};
+  if (!ReadCharacterToolArgs(argc, argv, "portraits", args)) return 2;
+  const std::string& out = args.out;
   // Drawn offscreen, silent, and with an empty save folder, so that only the shipped default
   // hairstyles are used.
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -169,13 +163,9 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(saves, ec);
   std::filesystem::create_directories(out, ec);
   platform::DataFolder::Set(saves);
-  platform::Resources::SetRoot(content);
-  int failed = 0;
-  for (int n = 1; n <= 9; ++n) {
-    const std::string id = "char" + std::to_string(n);
-    if (!only.empty() && id != only) continue;
-    if (!MakeOne(id, out)) ++failed;
-  }
+  platform::Resources::SetRoot(args.content);
+  const int failed =
+      ForEachCharacter(args.only, [&](const std::string& id) { return MakeOne(id, out); });
   std::filesystem::remove_all(saves, ec);
   return failed == 0 ? 0 : 1;
 }
