@@ -11,6 +11,7 @@
 #include "drawn_hair.h"
 #include "minigames/catching/catching_scene.h"
 #include "platform/skeleton/skeleton_animation.h"
+#include "popup_game_visit.h"
 #include "scenes/cut/cut_scene_fixture.h"
 #include "unlock/unlock_popup_manager.h"
 
@@ -22,71 +23,31 @@ using catching_test::CatchingPlayer;
 using minigame_hair::Drawn;
 using minigame_hair::DrawnHair;
 
-class CatchingFromCutSceneTest : public CutSceneFixture {
+class CatchingFromCutSceneTest : public PopupGameVisit {
  protected:
   void SetUp() override {
-    CutSceneFixture::SetUp();
+    PopupGameVisit::SetUp();
     RegisterCatchingScene(rt.scenes());
     platform::Settings::SetInt("Catching", 1);
     platform::Settings::SetInt("playSpawn", 1);
   }
-  platform::Button* GameButton() const {
-    for (auto& b : UnlockPopupManager::instance->minigameBTN)
-      if (b->gameObject()->name() == TavvoDataManager::MINIGAME_CATCHING) return b.get();
-    return nullptr;
-  }
-  // Opens the cut scene with the straightener locked and starts the game from its popup.
   CatchingController* EnterFromThePopup() {
-    CutSceneController* c = Open(true, R"(["Tool_Magic3","Tool_Straightener"])");
-    EXPECT_NE(c, nullptr);
-    // The character holds still (its idle breathing would move the roots with the head), so
-    // whatever moved afterwards was moved by the game; then the hair settles.
-    CharScripts::instance->skeletonAnimation->timeScale = 0;
-    rt.RunSeconds(3.0f);
-    character = GameObject::Find("CharScripts");
-    standing = character->transform()->position();
-    before = Drawn();
-    OpenAndPick("Tool_Straightener");
-    EXPECT_TRUE(UnlockPopupManager::instance->isOpen());
-    platform::Button* button = GameButton();
-    EXPECT_NE(button, nullptr);
+    platform::Button* button = Enter({TavvoDataManager::MINIGAME_CATCHING,
+                                      [] { return CatchingPlayer::Game() != nullptr; }, true});
     if (!button) return nullptr;
-    EXPECT_TRUE(button->interactable) << "the game's scene is there to be loaded";
-    Tap(button->gameObject());
-    EXPECT_TRUE(rt.RunUntil([] { return CatchingPlayer::Game() != nullptr; }, 300));
-    rt.RunFrames(2);
     EXPECT_FALSE(button->interactable) << "one game at a time";
-    EXPECT_FALSE(CutSceneController::instance->gameObject()->activeInHierarchy())
-        << "the salon is hidden";
-    EXPECT_FLOAT_EQ(character->transform()->position().x,
-                    standing.x + MiniGameController::kCharacterShift);
     return CatchingPlayer::Game();
   }
   void LeaveThroughDone(CatchingController* game) {
-    rt.RunSeconds(0.6f);  // the popup slides in
-    Tap(game->doneButton->gameObject());
-    rt.RunFrames(3);
-    EXPECT_EQ(CatchingPlayer::Game(), nullptr);
-    EXPECT_EQ(rt.scenes().GetSceneByName(TavvoDataManager::MINIGAME_CATCHING), nullptr);
-    EXPECT_TRUE(CutSceneController::instance->gameObject()->activeInHierarchy());
+    PopupGameVisit::LeaveThroughDone(game->doneButton.get(), TavvoDataManager::MINIGAME_CATCHING,
+                                     [] { return CatchingPlayer::Game() != nullptr; });
   }
-  // The character where it stood and every drawn strand where it was, point by point.
-  void ExpectHairAsBefore() {
-    EXPECT_FLOAT_EQ(character->transform()->position().x, standing.x);
-    EXPECT_FLOAT_EQ(character->transform()->position().y, standing.y);
-    const minigame_hair::HairChange change = minigame_hair::Compare(before, Drawn());
-    ASSERT_TRUE(change.sameStrands);
-    ASSERT_GT(before.points(), 100u) << "the strands are drawn";
-    EXPECT_LT(change.worstShape, 1e-4f);
-    EXPECT_LT(change.worstRoot, 1e-4f);
-    RecordProperty("worstShape", std::to_string(change.worstShape));
-    RecordProperty("worstRoot", std::to_string(change.worstRoot));
+  platform::Button* GameButton() const {
+    return PopupGameVisit::GameButton(TavvoDataManager::MINIGAME_CATCHING);
   }
+  void ExpectHairAsBefore() { PopupGameVisit::ExpectHairAsBefore(1e-4f); }
 
   CatchingPlayer finger{rt};
-  GameObject* character = nullptr;
-  Vector3 standing;
-  DrawnHair before;
 };
 
 TEST_F(CatchingFromCutSceneTest, AWinUnlocksTheToolAndTheHairIsAsBefore) {

@@ -7,6 +7,7 @@
 #include "cleaning_player.h"
 #include "drawn_hair.h"
 #include "minigames/cleaning/cleanning_scene.h"
+#include "popup_game_visit.h"
 #include "scenes/cut/cut_scene_fixture.h"
 #include "unlock/unlock_popup_manager.h"
 
@@ -18,67 +19,29 @@ using cleaning_test::CleaningPlayer;
 using minigame_hair::Drawn;
 using minigame_hair::DrawnHair;
 
-class CleaningFromCutSceneTest : public CutSceneFixture {
+class CleaningFromCutSceneTest : public PopupGameVisit {
  protected:
   void SetUp() override {
-    CutSceneFixture::SetUp();
+    PopupGameVisit::SetUp();
     RegisterCleanningScene(rt.scenes());
     platform::Settings::SetInt("Cleaning", 1);
   }
-  platform::Button* GameButton() const {
-    for (auto& b : UnlockPopupManager::instance->minigameBTN)
-      if (b->gameObject()->name() == TavvoDataManager::MINIGAME_CLEANING) return b.get();
-    return nullptr;
-  }
-  // Opens the cut scene with the straightener locked and starts the game from its popup.
   CleanRoomController* EnterFromThePopup() {
-    CutSceneController* c = Open(true, R"(["Tool_Magic3","Tool_Straightener"])");
-    EXPECT_NE(c, nullptr);
-    rt.RunSeconds(3.0f);  // the hair settles
-    character = GameObject::Find("CharScripts");
-    standing = character->transform()->position();
-    before = Drawn();
-    OpenAndPick("Tool_Straightener");
-    EXPECT_TRUE(UnlockPopupManager::instance->isOpen());
-    platform::Button* button = GameButton();
-    EXPECT_NE(button, nullptr);
+    platform::Button* button = Enter({TavvoDataManager::MINIGAME_CLEANING,
+                                      [] { return CleaningPlayer::Game() != nullptr; }, false});
     if (!button) return nullptr;
-    EXPECT_TRUE(button->interactable);
-    Tap(button->gameObject());
-    EXPECT_TRUE(rt.RunUntil([] { return CleaningPlayer::Game() != nullptr; }, 300));
-    rt.RunFrames(2);
-    EXPECT_FALSE(CutSceneController::instance->gameObject()->activeInHierarchy())
-        << "the salon is hidden";
-    EXPECT_FLOAT_EQ(character->transform()->position().x,
-                    standing.x + MiniGameController::kCharacterShift);
     return CleaningPlayer::Game();
   }
   void LeaveThroughDone(CleanRoomController* game) {
-    rt.RunSeconds(0.6f);  // the popup slides in
-    Tap(game->doneButton->gameObject());
-    rt.RunFrames(3);
-    EXPECT_EQ(CleaningPlayer::Game(), nullptr);
-    EXPECT_EQ(rt.scenes().GetSceneByName(TavvoDataManager::MINIGAME_CLEANING), nullptr);
-    EXPECT_TRUE(CutSceneController::instance->gameObject()->activeInHierarchy());
+    PopupGameVisit::LeaveThroughDone(game->doneButton.get(), TavvoDataManager::MINIGAME_CLEANING,
+                                     [] { return CleaningPlayer::Game() != nullptr; });
   }
-  // The character where it stood and every drawn strand in its shape. The character breathes
-  // while it idles, so its roots move a little with the head; the shapes do not.
-  void ExpectHairAsBefore() {
-    EXPECT_FLOAT_EQ(character->transform()->position().x, standing.x);
-    EXPECT_FLOAT_EQ(character->transform()->position().y, standing.y);
-    const minigame_hair::HairChange change = minigame_hair::Compare(before, Drawn());
-    ASSERT_TRUE(change.sameStrands);
-    ASSERT_GT(before.points(), 100u) << "the strands are drawn";
-    EXPECT_LT(change.worstShape, 1e-4f);
-    EXPECT_LT(change.worstRoot, 0.02f);
-    RecordProperty("worstShape", std::to_string(change.worstShape));
-    RecordProperty("worstRoot", std::to_string(change.worstRoot));
+  platform::Button* GameButton() const {
+    return PopupGameVisit::GameButton(TavvoDataManager::MINIGAME_CLEANING);
   }
+  void ExpectHairAsBefore() { PopupGameVisit::ExpectHairAsBefore(0.02f); }
 
   CleaningPlayer finger{rt};
-  GameObject* character = nullptr;
-  Vector3 standing;
-  DrawnHair before;
 };
 
 TEST_F(CleaningFromCutSceneTest, AWinUnlocksTheToolAndTheHairIsAsBefore) {
