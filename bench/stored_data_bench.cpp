@@ -12,6 +12,7 @@
 #include "character/character_data_json.h"
 #include "platform/core/log.h"
 #include "platform/render/image.h"
+#include "support/forged_png.h"
 
 namespace {
 
@@ -51,24 +52,10 @@ void BM_CharacterRecordOfEmptyStrands(benchmark::State& state) {
 }
 BENCHMARK(BM_CharacterRecordOfEmptyStrands)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// A real 1 x 1 PNG (81 bytes) whose header claims `side` x `side` (with the header's checksum made
-// to match).
+// A real 1 x 1 PNG (81 bytes) whose header claims `side` x `side`.
 std::vector<std::uint8_t> PngClaiming(std::uint32_t side) {
-  platform::Image one(1, 1, 4);
-  auto bytes = platform::EncodePng(one);
-  auto put32 = [&](size_t at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-      bytes[at + static_cast<size_t>(i)] = static_cast<std::uint8_t>(v >> (24 - 8 * i));
-  };
-  put32(16, side);
-  put32(20, side);
-  std::uint32_t crc = 0xffffffffu;
-  for (size_t i = 12; i < 29; ++i) {  // "IHDR" and its 13 bytes
-    crc ^= bytes[i];
-    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-  }
-  put32(29, ~crc);
-  return bytes;
+  return testing_support::WithClaimedSize(platform::EncodePng(platform::Image(1, 1, 4)), side,
+                                          side);
 }
 
 void BM_PngClaimingSide(benchmark::State& state) {

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "platform/storage/data_folder.h"
+#include "support/forged_png.h"
 #include "support/test_runtime.h"
 
 namespace {
@@ -82,22 +83,9 @@ TEST(ImageTest, SizeIsReadFromTheHeaderAlone) {
   EXPECT_FALSE(ReadPngSize(t.dataDir() / "missing.png", w, h));
 }
 
-// A real PNG whose header claims another size (with the header's checksum made to match).
+// A real PNG whose header claims another size.
 std::vector<std::uint8_t> PngClaiming(std::uint32_t width, std::uint32_t height) {
-  auto bytes = EncodePng(RandomImage(1, 1, 4, 3));
-  auto put32 = [&](size_t at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-      bytes[at + static_cast<size_t>(i)] = static_cast<std::uint8_t>(v >> (24 - 8 * i));
-  };
-  put32(16, width);
-  put32(20, height);
-  std::uint32_t crc = 0xffffffffu;
-  for (size_t i = 12; i < 29; ++i) {  // "IHDR" and its 13 bytes
-    crc ^= bytes[i];
-    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-  }
-  put32(29, ~crc);
-  return bytes;
+  return testing_support::WithClaimedSize(EncodePng(RandomImage(1, 1, 4, 3)), width, height);
 }
 
 TEST(ImageTest, PicturesLargerThanTheGameUsesAreRefusedFromTheHeader) {
